@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+class Dialogs;
+struct TrainingContext;
+
+// Opens the main database at DbPath. When the file is missing the user is told
+// (DbPath + "找不到初始化数据库") and false comes back: the caller ends the program. A file that
+// exists but cannot be read with the program's key, or lacks a table, is reported the same way.
+bool OpenMainDatabase(const TrainingContext& context, Database& mainConnection, Dialogs& dialogs);
+
+// Opens another database file of the program (same key) on the given connection, with the
+// "准备连接数据库" and "连接完毕" messages around it. False after any failure, without a message.
+bool OpenDatabaseFile(const TrainingContext& context, Database& connection, const QString& path, Dialogs& dialogs);

@@ -1,0 +1,90 @@
+#include "core/HistoryRecords.h"
+
+#include "core/Database.h"
+#include "core/NumberText.h"
+#include "core/TrainingContext.h"
+#include "platform/Clock.h"
+
+namespace HistoryRecords {
+
+QString difficultyText(const TrainingContext& context) {
+    const QString digits = QStringLiteral("整数") +
+                           (context.IntDigits == 0 ? QStringLiteral("随机") : QString::number(context.IntDigits)) +
+                           QStringLiteral(",小数") +
+                           (context.DecDigits == 9 ? QStringLiteral("随机") : QString::number(context.DecDigits));
+    if (context.ModuleName == QLatin1String("打地鼠") || context.ModuleName == QLatin1String("消消看"))
+        return digits + QLatin1Char(',') + QString::number(context.Level) + QStringLiteral("关");
+    if (context.ModuleName == QLatin1String("台帐录入"))
+        return digits;
+    return QString();
+}
+
+QString standardText(const TrainingContext& context) {
+    if (context.Count60 > 0)
+        return QStringLiteral("和") + NumberText::shortest(context.Count60) + QStringLiteral("满") +
+               NumberText::shortest(context.Count100);
+    return QStringLiteral("和60满100");
+}
+
+} // namespace HistoryRecords
+
+bool WriteHistoryRecord(const TrainingContext& context, Database& db, const Clock& clock) {
+    // The score is a single; store the value its shortest text names (0.1, not 0.10000000149).
+    const double score = NumberText::shortest(context.Score).toDouble();
+    return db.exec(QStringLiteral("INSERT INTO 历史记录 (记录时间, 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 评分标准, "
+                                  "持续时间, 对, 错, 成绩) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {clock.wallTime().date(), context.UserClass, context.UserName, context.ModuleName,
+                    QStringLiteral("练习"), context.RangeText, HistoryRecords::difficultyText(context),
+                    HistoryRecords::standardText(context), context.DurationText, int(context.RightCount),
+                    int(context.WrongCount), score});
+}
+
+namespace HistoryStore {
+
+bool readNewestFirst(Database& db, const std::function<void(HistoryEntry&&)>& onEntry) {
+    // Rows keep insertion order; rowid is that order.
+    return db.each(QStringLiteral("SELECT * FROM 历史记录 ORDER BY rowid DESC"), {}, [&](const RowView& row) {
+        HistoryEntry entry;
+        const QVariant date = row.value(QStringLiteral("记录时间"));
+        entry.hasDate = date.isValid() && !date.toString().isEmpty();
+        if (entry.hasDate) {
+            entry.date = date.toString();
+            entry.className = row.text(QStringLiteral("班级"));
+            entry.name = row.text(QStringLiteral("姓名"));
+            entry.form = row.text(QStringLiteral("考试形式"));
+            entry.module = row.text(QStringLiteral("模块"));
+            entry.range = row.text(QStringLiteral("考试范围"));
+            entry.difficulty = row.text(QStringLiteral("考试难度"));
+            entry.duration = row.text(QStringLiteral("持续时间"));
+            entry.right = row.text(QStringLiteral("对"));
+            entry.wrong = row.text(QStringLiteral("错"));
+            const QVariant score = row.value(QStringLiteral("成绩"));
+            if (score.isValid())
+                entry.score = NumberText::scoreText(static_cast<float>(score.toDouble()));
+        }
+        onEntry(std::move(entry));
+        return true;
+    });
+}
+
+int count(Database& db) {
+    int n = 0;
+    db.each(QStringLiteral("SELECT count(*) AS n FROM 历史记录"), {}, [&](const RowView& row) {
+        n = static_cast<int>(row.integer(QStringLiteral("n")));
+        return false;
+    });
+    return n;
+}
+
+bool clear(Database& db) { return db.exec(QStringLiteral("DELETE FROM 历史记录")); }
+
+bool passwordMatches(Database& db, const QString& typed) {
+    bool found = false;
+    db.each(QStringLiteral("SELECT 密码 FROM 初始 WHERE 密码=?"), {typed.trimmed()}, [&](const RowView&) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+} // namespace HistoryStore
