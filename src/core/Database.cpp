@@ -61,9 +61,11 @@ Database::Database() = default;
 Database::~Database() { close(); }
 
 bool Database::open(const QString& path, const QString& key) {
-    if (!QFileInfo(path).isFile()) {
+    // An empty file would silently become a new database; only real database files are opened.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0) {
         close();
-        setError(QStringLiteral("no such file"));
+        setError(QStringLiteral("no database file"));
         return false;
     }
     return openWith(path, key, SQLITE_OPEN_READWRITE);

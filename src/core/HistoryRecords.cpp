@@ -12,9 +12,9 @@ QString difficultyText(const TrainingContext& context) {
                            (context.IntDigits == 0 ? QStringLiteral("随机") : QString::number(context.IntDigits)) +
                            QStringLiteral(",小数") +
                            (context.DecDigits == 9 ? QStringLiteral("随机") : QString::number(context.DecDigits));
-    if (context.ModuleName == QLatin1String("打地鼠") || context.ModuleName == QLatin1String("消消看"))
+    if (context.ModuleName == QStringLiteral("打地鼠") || context.ModuleName == QStringLiteral("消消看"))
         return digits + QLatin1Char(',') + QString::number(context.Level) + QStringLiteral("关");
-    if (context.ModuleName == QLatin1String("台帐录入"))
+    if (context.ModuleName == QStringLiteral("台帐录入"))
         return digits;
     return QString();
 }

@@ -16,7 +16,7 @@ QString GenerateNumber(const TrainingContext& context, RandomSource& random) {
     if (range.isEmpty())
         return QString();
 
-    const bool free = range == QLatin1String("随机");
+    const bool free = range == QStringLiteral("随机");
     QString text;
     text.reserve(length + 1);
     for (int p = 1; p <= length; ++p) {

@@ -11,12 +11,13 @@
 class FakeClock : public Clock {
 public:
     qint64 nowMs() const override { return m_ms; }
-    QDateTime wallTime() const override { return m_wall.addMSecs(m_ms); }
+    QDateTime wallTime() const override { return m_wall.addMSecs(m_ms - kStartMs); }
     void advance(qint64 ms) { m_ms += ms; }
     void setWall(const QDateTime& wall) { m_wall = wall; }
 
 private:
-    qint64 m_ms = 1'000'000;
+    static constexpr qint64 kStartMs = 1'000'000;
+    qint64 m_ms = kStartMs;
     QDateTime m_wall = QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0));
 };
 
