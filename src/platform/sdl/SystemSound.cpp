@@ -1,12 +1,22 @@
 #include "platform/sdl/SystemSound.h"
 
+#include "platform/MciInterpreter.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+
 namespace {
-// Placeholder until the SDL player lands: accepts every command and plays nothing.
-class QuietSound : public Sound {
+// The program's sound: its command strings and effects interpreted over the SDL player.
+class SystemSound : public Sound {
 public:
-    void command(const QString&) override {}
-    void playEffect(const QString&) override {}
+    explicit SystemSound(const QString& programFolder) : m_interpreter(programFolder, m_player) {}
+    void command(const QString& mciCommand) override { m_interpreter.command(mciCommand); }
+    void playEffect(const QString& relativePath) override { m_interpreter.playEffect(relativePath); }
+
+private:
+    SdlAudioPlayer m_player;
+    MciInterpreter m_interpreter;
 };
 } // namespace
 
-std::unique_ptr<Sound> createSystemSound(const QString&) { return std::make_unique<QuietSound>(); }
+std::unique_ptr<Sound> createSystemSound(const QString& programFolder) {
+    return std::make_unique<SystemSound>(programFolder);
+}
