@@ -1,0 +1,237 @@
+#include "core/ui/FrameSettingsPanel.h"
+
+#include "core/ui/FramePictureButton.h"
+#include "core/ui/TrainingFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+QComboBox* combo(const QString& name, const QStringList& items, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    c->setCurrentIndex(0);
+    return c;
+}
+} // namespace
+
+FrameSettingsPanel::FrameSettingsPanel(const TrainingContext& context, unsigned rows, QWidget* parent)
+    : QFrame(parent) {
+    setObjectName(QStringLiteral("FraCs"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 10, 16, 10);
+    auto* heading = new QLabel(QStringLiteral("参数设置"), this);
+    heading->setObjectName(QStringLiteral("FraCsTitle"));
+    heading->setAlignment(Qt::AlignCenter);
+    QFont hf = heading->font();
+    hf.setPointSize(14);
+    hf.setBold(true);
+    heading->setFont(hf);
+    outer->addWidget(heading);
+    m_grid = new QGridLayout;
+    m_grid->setVerticalSpacing(6);
+    m_grid->setHorizontalSpacing(10);
+    outer->addLayout(m_grid);
+
+    using R = FrameOptions;
+    if (rows & R::RangeRow) {
+        m_range = combo(QStringLiteral("ComFw"), {QStringLiteral("随机"), QStringLiteral("随机数据快")}, this);
+        addRow(QStringLiteral("范  围"), m_range);
+    }
+    if (rows & R::DigitRows) {
+        m_intDigits = combo(QStringLiteral("ComZs"),
+                            {QStringLiteral("0-随机"), QStringLiteral("7"), QStringLiteral("6"), QStringLiteral("5"),
+                             QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")},
+                            this);
+        addRow(QStringLiteral("整数"), m_intDigits);
+        m_decDigits = combo(QStringLiteral("ComXs"),
+                            {QStringLiteral("9-随机"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")},
+                            this);
+        addRow(QStringLiteral("小数"), m_decDigits);
+    }
+    if (rows & R::MinutesRow) {
+        QWidget* w = numberWithBar(QStringLiteral("TxtSj"), QStringLiteral("VSSj"), FrameSettings::MinutesMin,
+                                   FrameSettings::MinutesMax, 5, QStringLiteral("分钟"), &m_minutes, &m_minutesBar);
+        addRow(QStringLiteral("时间"), w);
+    }
+    if (rows & R::PenaltyRow) {
+        m_penalty = combo(QStringLiteral("ComCk"),
+                          {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, this);
+        addRow(QStringLiteral("错1扣"), m_penalty);
+    }
+    if (rows & R::ShowMarksRow) {
+        m_showMarks = new QCheckBox(QStringLiteral("显示对错"), this);
+        m_showMarks->setObjectName(QStringLiteral("ChkTs"));
+        m_showMarks->setChecked(true);
+        addRow(QString(), m_showMarks);
+    }
+    if (rows & R::PercentRows) {
+        m_percent = new QCheckBox(QStringLiteral("百分制"), this);
+        m_percent->setObjectName(QStringLiteral("ChkBf"));
+        addRow(QString(), m_percent);
+        m_percentPanel = new QWidget(this);
+        m_percentPanel->setObjectName(QStringLiteral("PicBfz"));
+        auto* v = new QVBoxLayout(m_percentPanel);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(numberWithBar(QStringLiteral("Txt60"), QStringLiteral("VS60"), FrameSettings::Count60Min,
+                                   FrameSettings::Count60Max, 120, QStringLiteral("个"), &m_count60, &m_bar60));
+        v->addWidget(numberWithBar(QStringLiteral("txt100"), QStringLiteral("VS100"), FrameSettings::Count100Min,
+                                   FrameSettings::Count100Max, 160, QStringLiteral("个"), &m_count100, &m_bar100));
+        m_count60->setToolTip(QStringLiteral("60分       个"));
+        m_count100->setToolTip(QStringLiteral("100分        个"));
+        auto* l60 = new QLabel(QStringLiteral("60分"), m_percentPanel);
+        auto* l100 = new QLabel(QStringLiteral("100分"), m_percentPanel);
+        static_cast<QHBoxLayout*>(v->itemAt(0)->widget()->layout())->insertWidget(0, l60);
+        static_cast<QHBoxLayout*>(v->itemAt(1)->widget()->layout())->insertWidget(0, l100);
+        l60->setFixedWidth(44);
+        l100->setFixedWidth(44);
+        addRow(QString(), m_percentPanel);
+        m_percentPanel->setVisible(false);
+        connect(m_percent, &QCheckBox::toggled, m_percentPanel, &QWidget::setVisible);
+    }
+    if (rows & R::ColourRow) {
+        m_colour = combo(QStringLiteral("ComBackColor"),
+                         {QStringLiteral("白色"), QStringLiteral("黑色"), QStringLiteral("深蓝色"),
+                          QStringLiteral("浅蓝色")},
+                         this);
+        addRow(QStringLiteral("背景颜色"), m_colour);
+    }
+    if (rows & R::MusicRows) {
+        m_music = combo(QStringLiteral("ComYy"), {}, this);
+        m_musicOn = new QCheckBox(QStringLiteral("播放"), this);
+        m_musicOn->setObjectName(QStringLiteral("ChkPlayYY"));
+        auto* w = new QWidget(this);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(m_music, 1);
+        h->addWidget(m_musicOn);
+        addRow(QStringLiteral("背景音乐"), w);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_ok = new FramePictureButton(context, QStringLiteral("ImgCs_0"), this);
+    m_cancel = new FramePictureButton(context, QStringLiteral("ImgCs_1"), this);
+    for (FramePictureButton* b : {m_ok, m_cancel})
+        b->setFixedSize(90, 34);
+    m_ok->setTag(QStringLiteral("确定"));
+    m_cancel->setTag(QStringLiteral("取消"));
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch();
+    outer->addSpacing(6);
+    outer->addLayout(buttons);
+    showCancel(false);
+}
+
+QWidget* FrameSettingsPanel::numberWithBar(const QString& name, const QString& barName, int min, int max, int value,
+                                           const QString& unit, QLineEdit** edit, QScrollBar** bar) {
+    auto* w = new QWidget(this);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* e = new QLineEdit(QString::number(value), w);
+    e->setObjectName(name);
+    e->setFixedWidth(70);
+    auto* b = new QScrollBar(Qt::Vertical, w);
+    b->setObjectName(barName);
+    b->setRange(min, max);
+    b->setValue(value);
+    b->setFixedSize(16, 26);
+    // Up raises the number, as on a spin box.
+    b->setInvertedAppearance(true);
+    b->setInvertedControls(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QScrollBar::valueChanged, e, [e](int v) { e->setText(QString::number(v)); });
+    h->addWidget(e);
+    h->addWidget(b);
+    h->addWidget(new QLabel(unit, w));
+    h->addStretch();
+    *edit = e;
+    *bar = b;
+    return w;
+}
+
+QLabel* FrameSettingsPanel::addRow(const QString& label, QWidget* field) { return placeRow(m_rowCount, label, field); }
+
+QLabel* FrameSettingsPanel::insertRow(int index, const QString& label, QWidget* field) {
+    return placeRow(index, label, field);
+}
+
+QLabel* FrameSettingsPanel::placeRow(int index, const QString& label, QWidget* field) {
+    if (index < 0 || index > m_rowCount)
+        index = m_rowCount;
+    // Move the rows at and below the insertion point one down.
+    for (int r = m_rowCount - 1; r >= index; --r) {
+        for (int c = 0; c < 2; ++c) {
+            QLayoutItem* item = m_grid->itemAtPosition(r, c);
+            if (!item)
+                continue;
+            QWidget* w = item->widget();
+            m_grid->removeWidget(w);
+            m_grid->addWidget(w, r + 1, c);
+        }
+    }
+    auto* l = new QLabel(label, this);
+    m_grid->addWidget(l, index, 0, Qt::AlignRight | Qt::AlignVCenter);
+    field->setParent(this);
+    m_grid->addWidget(field, index, 1);
+    ++m_rowCount;
+    return l;
+}
+
+void FrameSettingsPanel::showCancel(bool show) { m_cancel->setVisible(show); }
+
+FrameSettingsSnapshot FrameSettingsPanel::snapshot() const {
+    FrameSettingsSnapshot s;
+    if (m_range)
+        s.rangeIndex = m_range->currentIndex();
+    if (m_intDigits) {
+        s.intDigitsIndex = m_intDigits->currentIndex();
+        s.decDigitsIndex = m_decDigits->currentIndex();
+    }
+    if (m_colour)
+        s.colourIndex = m_colour->currentIndex();
+    if (m_music) {
+        s.musicIndex = m_music->currentIndex();
+        s.musicOn = m_musicOn->isChecked();
+    }
+    if (m_penalty)
+        s.penalty = m_penalty->currentText();
+    if (m_count60) {
+        s.count60 = m_count60->text();
+        s.count100 = m_count100->text();
+        s.percentScale = m_percent->isChecked();
+    }
+    if (m_minutes)
+        s.minutes = m_minutes->text();
+    return s;
+}
+
+void FrameSettingsPanel::restore(const FrameSettingsSnapshot& s) {
+    if (m_range)
+        m_range->setCurrentIndex(s.rangeIndex);
+    if (m_intDigits) {
+        m_decDigits->setCurrentIndex(s.decDigitsIndex);
+        m_intDigits->setCurrentIndex(s.intDigitsIndex);
+    }
+    if (m_minutes)
+        m_minutes->setText(s.minutes);
+    if (m_count60) {
+        m_count60->setText(s.count60);
+        m_count100->setText(s.count100);
+    }
+    if (m_penalty) {
+        const int i = m_penalty->findText(s.penalty);
+        if (i >= 0)
+            m_penalty->setCurrentIndex(i);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/HistoryTable.h"
+
+#include <QAbstractTableModel>
+
+// The history grid's rows for a QTableView, read straight from the HistoryTable. Every column is
+// centred; column 0 is the grey fixed column; the highlighted row is painted light cyan.
+class HistoryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit HistoryModel(QObject* parent = nullptr);
+
+    // Reads 历史记录 again (newest first).
+    bool reload(Database& db);
+    const HistoryTable& table() const { return m_table; }
+
+    // The row that the current cell is on, or -1.
+    void setHighlightedRow(int row);
+    int highlightedRow() const { return m_highlighted; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void repaintRow(int row);
+
+    HistoryTable m_table;
+    QStringList m_headers;
+    int m_highlighted = -1;
+};

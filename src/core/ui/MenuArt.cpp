@@ -1,0 +1,125 @@
+#include "core/ui/MenuArt.h"
+
+#include "core/TrainingContext.h"
+
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace {
+
+QPixmap fromFile(const TrainingContext& context, const QString& relative, QSize size) {
+    const QString path = context.programPath(relative);
+    if (!QFileInfo(path).isFile())
+        return QPixmap();
+    QPixmap picture(path);
+    if (picture.isNull())
+        return QPixmap();
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A faint field of keypad keys over a blue-green gradient.
+QPixmap drawnBackdrop(QSize size) {
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0.0, QColor(18, 62, 112));
+    sky.setColorAt(0.55, QColor(22, 104, 140));
+    sky.setColorAt(1.0, QColor(30, 138, 136));
+    p.fillRect(pixmap.rect(), sky);
+
+    const int key = 46;
+    const int gap = 14;
+    p.setPen(Qt::NoPen);
+    for (int y = -key / 2, row = 0; y < size.height(); y += key + gap, ++row)
+        for (int x = (row % 2) * (key / 2) - key, col = 0; x < size.width(); x += key + gap, ++col) {
+            const int shade = 10 + ((row * 7 + col * 3) % 5) * 3;
+            p.setBrush(QColor(255, 255, 255, shade));
+            p.drawRoundedRect(QRectF(x, y, key, key), 8, 8);
+        }
+
+    QRadialGradient glow(size.width() * 0.7, size.height() * 0.35, size.width() * 0.6);
+    glow.setColorAt(0.0, QColor(255, 255, 255, 40));
+    glow.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillRect(pixmap.rect(), glow);
+    return pixmap;
+}
+
+QPixmap drawnFrame(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = QRectF(pixmap.rect()).adjusted(2, 2, -2, -2);
+    QLinearGradient gold(outer.topLeft(), outer.bottomRight());
+    gold.setColorAt(0.0, QColor(250, 214, 120));
+    gold.setColorAt(0.5, QColor(206, 150, 52));
+    gold.setColorAt(1.0, QColor(250, 214, 120));
+    p.setPen(QPen(QColor(120, 80, 20), 1.5));
+    p.setBrush(gold);
+    p.drawRoundedRect(outer, 16, 16);
+    const QRectF inner = outer.adjusted(10, 10, -10, -10);
+    p.setBrush(QColor(248, 250, 252));
+    p.setPen(QPen(QColor(150, 104, 32), 1.2));
+    p.drawRoundedRect(inner, 10, 10);
+    // Small studs at the corners.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 240, 200));
+    for (const QPointF& c : {outer.topLeft() + QPointF(7, 7), outer.topRight() + QPointF(-7, 7),
+                             outer.bottomLeft() + QPointF(7, -7), outer.bottomRight() + QPointF(-7, -7)})
+        p.drawEllipse(c, 3, 3);
+    return pixmap;
+}
+
+} // namespace
+
+namespace MenuArt {
+
+QPixmap backdrop(const TrainingContext& context, QSize size) {
+    QPixmap picture = fromFile(context, QStringLiteral("image\\背景.jpg"), size);
+    return picture.isNull() ? drawnBackdrop(size) : picture;
+}
+
+QPixmap frame(const TrainingContext& context, QSize size) {
+    QPixmap picture = fromFile(context, QStringLiteral("image\\边框.png"), size);
+    return picture.isNull() ? drawnFrame(size) : picture;
+}
+
+QPixmap marker(int side) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(side * 0.15, side * 0.18);
+    arrow.lineTo(side * 0.88, side * 0.5);
+    arrow.lineTo(side * 0.15, side * 0.82);
+    arrow.lineTo(side * 0.32, side * 0.5);
+    arrow.closeSubpath();
+    QLinearGradient fill(0, 0, side, side);
+    fill.setColorAt(0.0, QColor(255, 214, 90));
+    fill.setColorAt(1.0, QColor(240, 120, 30));
+    p.setPen(QPen(QColor(140, 60, 10), 1.2));
+    p.setBrush(fill);
+    p.drawPath(arrow);
+    return pixmap;
+}
+
+QColor itemColour(int item) {
+    if (item == 1 || item == 2)
+        return QColor(236, 128, 44); // games
+    if (item >= 3 && item <= 5)
+        return QColor(46, 124, 210); // form and text entry
+    if (item >= 6 && item <= 8)
+        return QColor(40, 160, 100); // vouchers
+    if (item == 9)
+        return QColor(128, 92, 196);
+    if (item == 10)
+        return QColor(60, 150, 170);
+    return QColor(200, 64, 64); // leaving the program
+}
+
+} // namespace MenuArt
