@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ScoreRule.h"
+#include "vouchers/BookPageTable.h"
 #include "vouchers/VoucherVariant.h"
 
 #include <QString>
@@ -10,8 +11,8 @@
 class RandomSource;
 
 // One face of a nine-digit book, or a whole five-row or diagonal book: values by (row or half
-// 1..5, page 1..100). Row 0 and page 0 stay unused.
-using VoucherPages = std::array<std::array<double, 101>, 6>;
+// 1..5, page 1..100), as the book reader fills it.
+using VoucherPages = BookPageTable;
 
 // The "起始位" settings as they stand at Start.
 struct VoucherStart {

@@ -43,13 +43,11 @@ QStringList hundredSheetHelp() {
 VoucherVariant makeNineDigit() {
     VoucherVariant v;
     v.kind = VoucherKind::NineDigit;
-    v.typeText = QStringLiteral("dere");
+    v.book = BookKindId::NineDigit;
     v.caption = QStringLiteral("翰林提传票");
     v.idleTitle = QStringLiteral("zavudido");
-    v.numberCount = 2000;
     v.rowCount = 5;
     v.hasFaces = true;
-    v.stripLineBreaks = true;
     v.roundTypedTotal = true;
     v.pagesWrapToNextRow = false;
     v.fixedStartFromSpinners = false;
@@ -79,13 +77,11 @@ VoucherVariant makeNineDigit() {
 VoucherVariant makeFiveRow() {
     VoucherVariant v;
     v.kind = VoucherKind::FiveRow;
-    v.typeText = QStringLiteral("百张五排");
+    v.book = BookKindId::FiveRow;
     v.caption = QStringLiteral("百张五排传票");
     v.idleTitle = QStringLiteral("百张五排传票系统");
-    v.numberCount = 500;
     v.rowCount = 5;
     v.hasFaces = false;
-    v.stripLineBreaks = false;
     v.roundTypedTotal = false;
     v.pagesWrapToNextRow = true;
     v.fixedStartFromSpinners = false;
@@ -108,13 +104,11 @@ VoucherVariant makeFiveRow() {
 VoucherVariant makeDiagonal() {
     VoucherVariant v;
     v.kind = VoucherKind::Diagonal;
-    v.typeText = QStringLiteral("百张对角");
+    v.book = BookKindId::Diagonal;
     v.caption = QStringLiteral("百张对角传票");
     v.idleTitle = QStringLiteral("百张传票对角系统");
-    v.numberCount = 200;
     v.rowCount = 2;
     v.hasFaces = false;
-    v.stripLineBreaks = true;
     v.roundTypedTotal = true;
     v.pagesWrapToNextRow = false;
     v.fixedStartFromSpinners = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vouchers/BookKind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,13 +29,11 @@ struct VoucherPlace {
 
 struct VoucherVariant {
     VoucherKind kind = VoucherKind::NineDigit;
-    QString typeText;       // 类型 of the books: "dere", "百张五排", "百张对角"
+    BookKindId book = BookKindId::NineDigit; // the books it trains on: type text, count, reading
     QString caption;        // window caption and big title
     QString idleTitle;      // the title bar text once the end panel is closed
-    int numberCount = 0;    // numbers per book
     int rowCount = 0;       // rows (or halves) a group can be read from
     bool hasFaces = false;  // a nine-digit book has four 500-number faces
-    bool stripLineBreaks = true;   // line breaks in a stored text are dropped before splitting
     bool roundTypedTotal = true;   // the typed total is rounded to cents at every addition
     bool pagesWrapToNextRow = false; // after page 100 a group goes on in the next row
     bool fixedStartFromSpinners = false; // a fixed start reads the spinners, not the typed fields
@@ -53,6 +53,7 @@ struct VoucherVariant {
     QString (*placeText)(const VoucherPlace& place) = nullptr;
     QString (*groupEndText)(const VoucherPlace& start, int groupNo) = nullptr;
 
+    const BookKind& bookKind() const { return BookKind::of(book); }
     VoucherKeyRole role(VoucherKey key) const;
     QString prompt(const VoucherPlace& place, int cellNumber) const;
     // The name of a row: "3" style for rows, "甲篇"/"乙篇" for the halves of a diagonal book.
