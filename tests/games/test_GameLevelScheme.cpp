@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("half to even, up") << timed << 0 << 187.5 << 5.0f << "3:8 / 5" << "3:8" << 187.5 / 300
                                           << false;
         QTest::newRow("time up") << timed << 0 << 60.0 << 1.0f << "1:0 / 1" << "1:0" << 1.0 << true;
-        QTest::newRow("no limit ends at once") << timed << 0 << 0.5 << 0.0f << "0:1 / 0" << "0:1" << 1.0 << true;
+        QTest::newRow("no limit ends at once") << timed << 0 << 0.5 << 0.0f << "0:0 / 0" << "0:0" << 1.0 << true;
         QTest::newRow("levels") << levels << 5 << 30.0 << 5.0f << "5 / 20" << "0:30" << 0.25 << false;
         QTest::newRow("negative score, empty bar") << levels << -3 << 1.0 << 5.0f << "-3 / 20" << "0:1" << 0.0
                                                    << false;
