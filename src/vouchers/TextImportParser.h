@@ -20,13 +20,15 @@ class Utf8Check {
 public:
     void feed(const char* data, std::size_t size);
     bool valid() const { return m_ok && m_pending == 0; }
+    bool failed() const { return !m_ok; }
 
 private:
     bool m_ok = true;
     int m_pending = 0;
-    std::uint32_t m_lowest = 0; // smallest allowed value of the second byte, for overlongs/surrogates
-    std::uint32_t m_highest = 0;
-    bool m_firstContinuation = false;
+    // Allowed range of the next continuation byte; narrower after some lead bytes, which keeps
+    // out overlong forms, surrogates and values above U+10FFFF.
+    unsigned char m_lowest = 0x80;
+    unsigned char m_highest = 0xBF;
 };
 
 enum class Status {
@@ -59,17 +61,19 @@ public:
     bool givenUp() const { return m_line == 0 && m_titleChars > 50; }
 
 private:
+    void feedGbk(const char* data, std::size_t size);
     void feedUtf8(const char* data, std::size_t size);
     void decodedChar(std::uint32_t cp, const char* bytes, std::size_t len);
     void endOfLine();
     void numberChar(std::uint32_t cp, const char* bytes, std::size_t len);
+    void emitNumbers(const char* bytes, std::size_t len);
 
     Encoding m_encoding;
     std::size_t m_maxNumbersBytes;
     void* m_iconv = nullptr; // iconv_t for GBK
-    std::string m_carry;     // undecoded bytes held over to the next piece
+    std::string m_gbkCarry;  // an incomplete GBK character held over to the next piece
+    std::string m_utf8Carry; // an incomplete UTF-8 character held over to the next piece
     bool m_bomChecked = false;
-    bool m_sawAnything = false;
     bool m_pendingCr = false;
     int m_line = 0; // 0-based line being read
     int m_titleChars = 0;
