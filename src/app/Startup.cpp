@@ -1,9 +1,11 @@
 #include "app/Startup.h"
 
+#include "app/ModuleWindows.h"
+
 #include "core/Database.h"
-#include "core/DatabaseStore.h"
 #include "core/Services.h"
 #include "core/TrainingContext.h"
+#include "core/ui/FrmFm.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/sdl/SystemSound.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +32,9 @@ int runTallvex(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallvex"));
     installChineseFonts();
+    // The menu hides while a module window is open, and that window's closing must not end the
+    // program: the program ends only when the menu says so.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     TrainingContext& context = TrainingContext::instance();
     context.startUp(QCoreApplication::applicationDirPath());
@@ -42,13 +46,12 @@ int runTallvex(int argc, char** argv) {
     auto sound = createSystemSound(context.ProgramFolder);
     Services services{context, mainConnection, dialogs, *sound, clock, random};
 
-    if (!OpenMainDatabase(context, mainConnection, dialogs))
+    // The menu opens the main database while it loads; without it the program ends here.
+    FrmFm menu(services, [&services](int item) { return createModuleWindow(item, services); });
+    QObject::connect(&menu, &FrmFm::endProgram, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!menu.load())
         return 1;
-
-    Q_UNUSED(services);
-    QLabel window(QStringLiteral("Tallvex"));
-    window.setWindowTitle(QStringLiteral("Tallvex"));
-    window.resize(640, 480);
-    window.show();
+    menu.show();
+    context.MusicOn = 0;
     return app.exec();
 }
