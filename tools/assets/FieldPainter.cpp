@@ -1,0 +1,189 @@
+#include "FieldPainter.h"
+
+#include "Dice.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace {
+// Left and top of the 36 hole labels in twips, row by row.
+const int kHoles[36][2] = {
+    {2460, 1035}, {4185, 1170},  {6060, 1035}, {7605, 1020},  {9570, 960},  {11280, 1065}, {2415, 2280}, {4290, 2280},
+    {6120, 2295}, {7665, 2295},  {9540, 2235}, {11295, 2355}, {2310, 3510}, {4170, 3510},  {6105, 3495}, {7650, 3510},
+    {9525, 3420}, {11355, 3600}, {2370, 4755}, {4275, 4680},  {6075, 4695}, {7665, 4695},  {9540, 4665}, {11310, 4680},
+    {2430, 5985}, {4185, 6030},  {5895, 5970}, {7635, 5970},  {9570, 5835}, {11295, 5970}, {2430, 7290}, {4125, 7290},
+    {6030, 7245}, {7620, 7230},  {9510, 7275}, {11295, 7290},
+};
+constexpr int kLabelTwipsWidth = 570;
+constexpr int kLabelTwipsHeight = 405;
+
+QRectF labelRect(int leftTwips, int topTwips) {
+    const double s = FieldPainter::TwipsPerPixel;
+    return QRectF(leftTwips / s, topTwips / s, kLabelTwipsWidth / s, kLabelTwipsHeight / s);
+}
+
+// One key of the keypad: the holes it covers (top-left and bottom-right) and its legend.
+struct Key {
+    int firstHole;
+    int lastHole;
+    const char* legend;
+};
+const Key kKeys[] = {
+    {1, 1, "Num"}, {2, 2, "/"},   {3, 3, "*"},       {4, 4, "-"},   {7, 7, "7"},   {8, 8, "8"},
+    {9, 9, "9"},   {10, 16, "+"}, {13, 13, "4"},     {14, 14, "5"}, {15, 15, "6"}, {19, 19, "1"},
+    {20, 20, "2"}, {21, 21, "3"}, {22, 28, "Enter"}, {25, 26, "0"}, {27, 27, "."},
+};
+} // namespace
+
+QVector<QRectF> FieldPainter::labelPlaces(bool fixedMap) {
+    QVector<QRectF> places;
+    for (const auto& hole : kHoles)
+        places << labelRect(hole[0], hole[1]);
+    const auto left = [](int i) { return kHoles[i][0]; };
+    const auto top = [](int i) { return kHoles[i][1]; };
+    if (fixedMap) {
+        places << labelRect(left(10), top(9) - 100);
+        places << labelRect(left(26) - kLabelTwipsWidth, top(26) + 200);
+        places << labelRect(left(16), top(15) - 200);
+    } else {
+        places << labelRect(left(10), top(9));
+        places << labelRect(left(26), top(26));
+    }
+    return places;
+}
+
+QImage FieldPainter::paint(bool fixedMap) const {
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    paintGround(image, fixedMap ? 1101u : 2202u);
+    if (fixedMap)
+        paintKeypad(image, false);
+    for (const QRectF& label : labelPlaces(fixedMap))
+        paintHole(image, label);
+    // The key legends go on last so that no heap of earth hides them.
+    if (fixedMap)
+        paintKeypad(image, true);
+    return image;
+}
+
+void FieldPainter::paintGround(QImage& image, unsigned seed) const {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, Height);
+    sky.setColorAt(0.0, QColor(126, 190, 92));
+    sky.setColorAt(1.0, QColor(88, 156, 64));
+    p.fillRect(image.rect(), sky);
+
+    Dice dice(seed);
+    // Soft patches of lighter and darker grass.
+    for (int i = 0; i < 60; ++i) {
+        const QPointF c(dice.between(0, Width), dice.between(0, Height));
+        const double r = dice.between(30, 90);
+        QRadialGradient patch(c, r);
+        const bool light = dice.chance(0.5);
+        patch.setColorAt(0.0, light ? QColor(170, 214, 120, 60) : QColor(60, 120, 48, 50));
+        patch.setColorAt(1.0, QColor(0, 0, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(patch);
+        p.drawEllipse(c, r, r);
+    }
+    // Blades of grass.
+    for (int i = 0; i < 900; ++i) {
+        const QPointF base(dice.between(0, Width), dice.between(0, Height));
+        const double h = dice.between(4, 9);
+        const double lean = dice.between(-3, 3);
+        p.setPen(QPen(dice.chance(0.5) ? QColor(64, 128, 44, 160) : QColor(150, 200, 100, 150), 1.2));
+        p.drawLine(base, base + QPointF(lean, -h));
+    }
+    // A few small flowers.
+    static const QColor petals[] = {QColor(255, 255, 255), QColor(255, 224, 92), QColor(250, 170, 200)};
+    for (int i = 0; i < 45; ++i) {
+        const QPointF c(dice.between(10, Width - 10), dice.between(10, Height - 10));
+        p.setPen(Qt::NoPen);
+        p.setBrush(petals[dice.below(3)]);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 72.0 * 3.14159265 / 180.0;
+            p.drawEllipse(c + QPointF(2.6 * std::cos(a), 2.6 * std::sin(a)), 2.0, 2.0);
+        }
+        p.setBrush(QColor(240, 160, 40));
+        p.drawEllipse(c, 1.5, 1.5);
+    }
+}
+
+void FieldPainter::paintKeypad(QImage& image, bool legends) const {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QVector<QRectF> places = labelPlaces(true);
+    // "+" (hole 16) and "0" (hole 25) sit at their moved places on this map.
+    const auto centre = [&places](int hole) {
+        if (hole == 16)
+            return places[38].center();
+        if (hole == 25)
+            return places[37].center();
+        return places[hole].center();
+    };
+    const double halfW = 52, halfH = 36;
+    const auto capOf = [&](const Key& key) {
+        if (key.firstHole == 10) // "+": two rows high beside 7 8 9 and 4 5 6
+            return QRectF(centre(16).x() - halfW, centre(7).y() - halfH, 2 * halfW,
+                          centre(13).y() - centre(7).y() + 2 * halfH);
+        if (key.firstHole == 22) // Enter: two rows high beside 1 2 3 and "."
+            return QRectF(centre(28).x() - halfW, centre(19).y() - halfH, 2 * halfW,
+                          centre(27).y() - centre(19).y() + 2 * halfH);
+        if (key.firstHole == 25) // "0": two keys wide below 1 and 2
+            return QRectF(centre(19).x() - halfW, centre(25).y() - halfH, centre(20).x() - centre(19).x() + 2 * halfW,
+                          2 * halfH);
+        return QRectF(centre(key.firstHole) - QPointF(halfW, halfH), QSizeF(2 * halfW, 2 * halfH));
+    };
+
+    if (legends) {
+        QFont legendFont(QStringLiteral("Noto Sans CJK SC"));
+        legendFont.setPixelSize(12);
+        legendFont.setWeight(QFont::Bold);
+        p.setFont(legendFont);
+        for (const Key& key : kKeys) {
+            const QRectF box = capOf(key).adjusted(9, 5, -9, -5);
+            const QString legend = QString::fromUtf8(key.legend);
+            p.setPen(QColor(20, 50, 20, 150));
+            p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, legend);
+            p.setPen(QColor(255, 255, 255, 220));
+            p.drawText(box, Qt::AlignLeft | Qt::AlignTop, legend);
+        }
+        return;
+    }
+    // The keypad's case, then its keys, all pale so the holes stay what the eye looks for.
+    QRectF body;
+    for (const Key& key : kKeys)
+        body = body.isNull() ? capOf(key) : body.united(capOf(key));
+    p.setPen(QPen(QColor(255, 255, 255, 90), 2));
+    p.setBrush(QColor(40, 60, 40, 45));
+    p.drawRoundedRect(body.adjusted(-10, -10, 10, 10), 18, 18);
+    for (const Key& key : kKeys) {
+        p.setPen(QPen(QColor(255, 255, 255, 110), 1.5));
+        p.setBrush(QColor(255, 255, 255, 38));
+        p.drawRoundedRect(capOf(key).adjusted(3, 3, -3, -3), 10, 10);
+    }
+}
+
+void FieldPainter::paintHole(QImage& image, const QRectF& label) const {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = label.center();
+    // A ring of thrown-up earth, then the dark opening that holds the whole label.
+    QRadialGradient mound(c + QPointF(0, 4), 40);
+    mound.setColorAt(0.0, QColor(150, 104, 58));
+    mound.setColorAt(0.8, QColor(126, 86, 46));
+    mound.setColorAt(1.0, QColor(110, 74, 40, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(mound);
+    p.drawEllipse(c + QPointF(0, 4), 40, 27);
+    QRadialGradient opening(c + QPointF(0, 4), 32);
+    opening.setColorAt(0.0, QColor(30, 18, 10));
+    opening.setColorAt(0.75, QColor(48, 30, 16));
+    opening.setColorAt(1.0, QColor(74, 48, 26));
+    p.setBrush(opening);
+    p.drawEllipse(c, 31, 20);
+}
