@@ -3,10 +3,12 @@
 #include "core/MenuItems.h"
 #include "core/Services.h"
 #include "core/ui/PlaceholderModule.h"
+#include "entry/ui/frmTz.h"
 
 QWidget* createModuleWindow(int item, Services& services) {
-    Q_UNUSED(services);
     if (!MenuItems::isModule(item))
         return nullptr;
+    if (item == 3)
+        return new frmTz(services);
     return new PlaceholderModule(MenuItems::moduleName(item));
 }
