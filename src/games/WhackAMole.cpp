@@ -45,7 +45,7 @@ QString WhackAMole::keySetFor(const MoleSettings& settings) {
     TrainingContext& c = m_services.context;
     RandomSource& rnd = m_services.random;
     const QString& range = c.RangeText;
-    if (range == QLatin1String("自定义")) {
+    if (range == QStringLiteral("自定义")) {
         // Settings OK stored the custom set; one that cannot be played falls back to the text of
         // the custom box, and failing that to the whole keypad.
         const QString& all = c.KeyRange[14];
@@ -55,13 +55,13 @@ QString WhackAMole::keySetFor(const MoleSettings& settings) {
             return CustomKeySet::cleaned(settings.customText);
         return all;
     }
-    if (range == QLatin1String("垂直随机"))
+    if (range == QStringLiteral("垂直随机"))
         return c.KeyRange[rnd.below(3) + 1];
-    if (range == QLatin1String("0垂直随机"))
+    if (range == QStringLiteral("0垂直随机"))
         return c.KeyRange[rnd.below(3) + 4];
-    if (range == QLatin1String("水平随机"))
+    if (range == QStringLiteral("水平随机"))
         return c.KeyRange[rnd.below(3) + 7];
-    if (range == QLatin1String("0水平随机"))
+    if (range == QStringLiteral("0水平随机"))
         return c.KeyRange[rnd.below(4) + 10];
     // The other items are the character sets themselves; "随机" stays as the marker for a
     // freshly drawn group at every placing.
@@ -318,11 +318,11 @@ WhackAMole::Action WhackAMole::pressPanelButton(int index, double now) {
     if (!m_panel || index < 0 || index > 1)
         return Action::None;
     const QString tag = m_panel->buttons[index];
-    if (tag == QLatin1String("继续玩") || tag == QLatin1String("重新来")) {
+    if (tag == QStringLiteral("继续玩") || tag == QStringLiteral("重新来")) {
         resume(now);
         return Action::Resumed;
     }
-    if (tag == QLatin1String("下一关")) {
+    if (tag == QStringLiteral("下一关")) {
         resume(now);
         for (int k = 1; k <= m_moleCount; ++k)
             PlaceMole(k, now);
@@ -331,11 +331,11 @@ WhackAMole::Action WhackAMole::pressPanelButton(int index, double now) {
         m_levelLabel = m_scheme.levelLabel();
         return Action::NextLevel;
     }
-    if (tag == QLatin1String("不玩了")) {
+    if (tag == QStringLiteral("不玩了")) {
         stop();
         return Action::Stopped;
     }
-    if (tag == QLatin1String("再见")) {
+    if (tag == QStringLiteral("再见")) {
         WriteHistoryRecord(m_services.context, m_services.db, m_services.clock);
         m_phase = Phase::Idle;
         m_panel.reset();
