@@ -59,8 +59,8 @@ QImage CritterPainter::mole(int variant) const {
     p.drawRoundedRect(boardRect, 5, 5);
     p.setPen(QPen(furDark.darker(130), 1.0));
     p.setBrush(fur.lighter(105));
-    p.drawEllipse(QPointF(9.5, 33), 5, 4);
-    p.drawEllipse(QPointF(43.5, 33), 5, 4);
+    p.drawEllipse(QPointF(7.5, 36), 4.5, 3.8);
+    p.drawEllipse(QPointF(45.5, 36), 4.5, 3.8);
     // Ears peeking out at the sides of the board.
     p.setBrush(fur);
     p.drawEllipse(QPointF(50.5, 29), 3.5, 4);
@@ -99,13 +99,14 @@ QImage CritterPainter::penguin() const {
     coat.setColorAt(0.5, QColor(30, 36, 58));
     coat.setColorAt(1.0, QColor(18, 22, 38));
     p.setBrush(coat);
-    p.drawEllipse(QRectF(7, 1, 46, 68));
-    // Belly: the number is written here.
-    QRadialGradient belly(QPointF(30, 40), 26);
+    p.drawEllipse(QRectF(5, 1, 50, 68));
+    // Belly: the number is written here, so it is broad and white from shoulder to shoulder.
+    QRadialGradient belly(QPointF(30, 36), 30);
     belly.setColorAt(0.0, QColor(255, 255, 255));
-    belly.setColorAt(1.0, QColor(228, 236, 246));
+    belly.setColorAt(0.7, QColor(250, 252, 255));
+    belly.setColorAt(1.0, QColor(226, 234, 246));
     p.setBrush(belly);
-    p.drawEllipse(QRectF(11, 15, 38, 52));
+    p.drawRoundedRect(QRectF(10, 16, 40, 50), 13, 16);
     // Face: eyes above the belly, a small beak and rosy cheeks.
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(23, 10), 4, 4);

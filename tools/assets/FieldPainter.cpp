@@ -61,8 +61,12 @@ QImage FieldPainter::paint(bool fixedMap) const {
     paintGround(image, fixedMap ? 1101u : 2202u);
     if (fixedMap)
         paintKeypad(image, false);
+    // All heaps of earth first, then all openings: where two places lie close together, one
+    // heap must not cover the other's opening.
     for (const QRectF& label : labelPlaces(fixedMap))
-        paintHole(image, label);
+        paintHole(image, label, false);
+    for (const QRectF& label : labelPlaces(fixedMap))
+        paintHole(image, label, true);
     // The key legends go on last so that no heap of earth hides them.
     if (fixedMap)
         paintKeypad(image, true);
@@ -168,22 +172,26 @@ void FieldPainter::paintKeypad(QImage& image, bool legends) const {
     }
 }
 
-void FieldPainter::paintHole(QImage& image, const QRectF& label) const {
+void FieldPainter::paintHole(QImage& image, const QRectF& label, bool opening) const {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c = label.center();
-    // A ring of thrown-up earth, then the dark opening that holds the whole label.
-    QRadialGradient mound(c + QPointF(0, 4), 40);
-    mound.setColorAt(0.0, QColor(150, 104, 58));
-    mound.setColorAt(0.8, QColor(126, 86, 46));
-    mound.setColorAt(1.0, QColor(110, 74, 40, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(mound);
-    p.drawEllipse(c + QPointF(0, 4), 40, 27);
-    QRadialGradient opening(c + QPointF(0, 4), 32);
-    opening.setColorAt(0.0, QColor(30, 18, 10));
-    opening.setColorAt(0.75, QColor(48, 30, 16));
-    opening.setColorAt(1.0, QColor(74, 48, 26));
-    p.setBrush(opening);
+    if (!opening) {
+        // A ring of thrown-up earth around the opening.
+        QRadialGradient mound(c + QPointF(0, 4), 40);
+        mound.setColorAt(0.0, QColor(150, 104, 58));
+        mound.setColorAt(0.8, QColor(126, 86, 46));
+        mound.setColorAt(1.0, QColor(110, 74, 40, 0));
+        p.setBrush(mound);
+        p.drawEllipse(c + QPointF(0, 4), 40, 27);
+        return;
+    }
+    // The dark opening holds the whole label.
+    QRadialGradient dark(c + QPointF(0, 4), 32);
+    dark.setColorAt(0.0, QColor(30, 18, 10));
+    dark.setColorAt(0.75, QColor(48, 30, 16));
+    dark.setColorAt(1.0, QColor(74, 48, 26));
+    p.setBrush(dark);
     p.drawEllipse(c, 31, 20);
 }

@@ -26,5 +26,5 @@ public:
 private:
     void paintGround(QImage& image, unsigned seed) const;
     void paintKeypad(QImage& image, bool legends) const;
-    void paintHole(QImage& image, const QRectF& label) const;
+    void paintHole(QImage& image, const QRectF& label, bool opening) const;
 };
