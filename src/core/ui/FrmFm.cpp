@@ -140,9 +140,10 @@ void FrmFm::placeOnScreen() {
 }
 
 void FrmFm::chooseItem(int item) {
-    if (MenuItems::isModule(item))
-        openModule(item);
-    else if (item == MenuItems::History)
+    if (MenuItems::isModule(item)) {
+        if (!openModule(item))
+            return;
+    } else if (item == MenuItems::History)
         openHistory();
     else if (item == MenuItems::Users)
         openLoginPanel();
@@ -211,19 +212,20 @@ void FrmFm::registerFinished(bool added) {
     m_login->findChild<QListWidget*>()->setFocus();
 }
 
-void FrmFm::openModule(int item) {
+bool FrmFm::openModule(int item) {
     if (m_module || !m_moduleFactory)
-        return;
+        return false;
     m_services.context.ModuleName = MenuItems::moduleName(item);
     QWidget* window = m_moduleFactory(item);
     if (!window)
-        return;
+        return false;
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_module = window;
     connect(window, &QObject::destroyed, this, &FrmFm::moduleClosed);
     window->show();
     window->activateWindow();
     hide();
+    return true;
 }
 
 void FrmFm::moduleClosed() {

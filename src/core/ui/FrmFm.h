@@ -65,7 +65,7 @@ private:
     void logIn(const UserEntry& user);
     void loginCancelled();
     void registerFinished(bool added);
-    void openModule(int item);
+    bool openModule(int item);
     void openHistory();
     void moduleClosed();
 
