@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class Dialogs;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+struct VoucherStart;
+struct VoucherVariant;
+
+// The start-position settings: the check box `ChkWz` and, shown only while it is ticked, the
+// heading `LabWz` over the fields `TxtWz` (0 row, 1 page, 2 face letter for books with faces)
+// with their spinners `VSWz`. A field left with a value out of range is reported and gets the
+// focus back; the run is not blocked by it.
+class VoucherStartPanel : public QWidget {
+    Q_OBJECT
+public:
+    VoucherStartPanel(const VoucherVariant& variant, Dialogs& dialogs, QWidget* parent);
+
+    QCheckBox* check() const { return m_check; }
+    QLineEdit* field(int i) const { return m_fields[static_cast<size_t>(i)]; }
+    QScrollBar* spinner(int i) const { return m_spinners[static_cast<size_t>(i)]; }
+
+    // What Start reads: the face from its spinner, row and page as typed and as spun.
+    VoucherStart read(bool fullPrompt) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool fieldIsValid(int i) const;
+    void showFields(bool show);
+
+    const VoucherVariant& m_variant;
+    Dialogs& m_dialogs;
+    QCheckBox* m_check = nullptr;
+    QLabel* m_heading = nullptr;
+    std::array<QLineEdit*, 3> m_fields{};
+    std::array<QScrollBar*, 3> m_spinners{};
+};
