@@ -56,9 +56,13 @@ DataPanel::DataPanel(Services& services, const BookKind& kind, QWidget* parent)
             m_selector->setCurrentIndex(position);
     });
 
-    connect(m_titles, &QListWidget::currentRowChanged, &m_controller, &DataPanelController::select);
-    connect(m_titles, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { m_controller.select(m_titles->row(item)); });
+    // A title is chosen by clicking it or by moving the selection with the keys; the list only
+    // takes focus without choosing anything.
+    connect(m_titles, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = m_titles->selectedItems();
+        if (!chosen.isEmpty())
+            m_controller.select(m_titles->row(chosen.first()));
+    });
     connect(m_buttons[0], &QPushButton::clicked, &m_controller, &DataPanelController::generate);
     connect(m_buttons[1], &QPushButton::clicked, &m_controller, &DataPanelController::importFile);
     connect(m_buttons[2], &QPushButton::clicked, &m_controller, &DataPanelController::deleteSelected);
