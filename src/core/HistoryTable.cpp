@@ -27,6 +27,13 @@ QStringList HistoryTable::headers() {
     return out;
 }
 
+int HistoryTable::cells(const QString& piece) {
+    int n = 0;
+    for (const char32_t c : piece.toUcs4())
+        n += c < 0x80 ? 1 : 2;
+    return n;
+}
+
 bool HistoryTable::load(Database& db) {
     clear();
     return HistoryStore::readNewestFirst(db, [this](HistoryEntry&& entry) { append(entry); });

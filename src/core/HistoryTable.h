@@ -39,6 +39,9 @@ public:
     // of a column is its piece trimmed.
     static QStringList layoutPieces(const QString& layout);
     static QStringList headers();
+    // The width of a layout piece in character cells of a fixed-pitch Chinese font: a Chinese
+    // character or symbol takes two cells, a Latin letter, digit or space one.
+    static int cells(const QString& piece);
 
     // Reads every row of 历史记录 newest first. False when the query fails (the table then
     // holds what was read).

@@ -38,6 +38,10 @@ private Q_SLOTS:
         QCOMPARE(pieces.at(HistoryTable::Date), QStringLiteral(" 记录时间 "));
         QCOMPARE(pieces.at(HistoryTable::Range), QStringLiteral("     范围      "));
         QCOMPARE(pieces.at(HistoryTable::Number), QStringLiteral("序号"));
+        QCOMPARE(HistoryTable::cells(pieces.at(HistoryTable::Date)), 10);
+        QCOMPARE(HistoryTable::cells(pieces.at(HistoryTable::Range)), 15);
+        QCOMPARE(HistoryTable::cells(pieces.at(HistoryTable::Right)), 4); // " √ "
+        QCOMPARE(HistoryTable::cells(pieces.at(HistoryTable::Fixed)), 0);
     }
 
     void emptyHistoryHasNoRows() {

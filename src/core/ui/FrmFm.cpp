@@ -24,7 +24,7 @@ namespace {
 constexpr int windowWidth = 820;
 constexpr int windowHeight = 500;
 constexpr int titleHeight = 44;
-const QRect descriptionArea(22, 62, 296, 420);
+const QRect descriptionArea(16, 62, 314, 420);
 const QPoint itemsOrigin(336, 70);
 const QRect panelArea(432, 96, 300, 340);
 constexpr int frameMargin = 22;
@@ -38,7 +38,7 @@ QListWidget { border: 1px solid #b8c4d4; border-radius: 3px; background: white; 
 QListWidget::item { padding: 4px 2px; }
 QListWidget::item:selected { background: #2e7cd2; color: white; }
 QLineEdit { border: 1px solid #b8c4d4; border-radius: 3px; padding: 3px; background: white; }
-QPushButton { min-width: 52px; padding: 4px 8px; border: 1px solid #8aa0bc; border-radius: 4px;
+QPushButton { min-width: 44px; padding: 4px 6px; border: 1px solid #8aa0bc; border-radius: 4px;
               background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dfe7f1); }
 QPushButton:hover { border-color: #2e7cd2; }
 QPushButton:disabled { color: #9aa6b4; border-color: #c8d0da; background: #eef1f5; }
@@ -57,8 +57,8 @@ FrmFm::FrmFm(Services& services, ModuleFactory moduleFactory, QWidget* parent)
 
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("LbTshi"));
-    m_description->setGeometry(descriptionArea.adjusted(14, 14, -10, -10));
-    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description->setGeometry(descriptionArea.adjusted(10, 12, -10, -12));
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_description->setStyleSheet(QStringLiteral("color: #f4f8fc; font-size: 14px;"));
 
     m_items = new MenuItemsPanel(this);

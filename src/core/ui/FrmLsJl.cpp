@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
@@ -102,19 +101,22 @@ void FrmLsJl::buildGrid() {
 }
 
 void FrmLsJl::sizeColumns() {
-    // Each column is as wide as its piece of the header layout; the date column also fits a date.
-    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
+    // The header layout measures each column in character cells of a fixed-pitch Chinese font;
+    // a cell is half a Chinese character of the grid's font. The date column also fits a date.
+    const QFontMetrics metrics(m_grid->font());
+    const double cell = metrics.horizontalAdvance(QStringLiteral("中")) / 2.0;
     const QStringList pieces = HistoryTable::layoutPieces(HistoryTable::headerLayout());
+    m_grid->horizontalHeader()->setMinimumSectionSize(8);
     int total = 0;
     for (int c = 0; c < HistoryTable::ColumnCount; ++c) {
-        int w = c == HistoryTable::Fixed ? 14 : metrics.horizontalAdvance(pieces.value(c)) + 12;
+        int w = c == HistoryTable::Fixed ? 14 : int(HistoryTable::cells(pieces.value(c)) * cell) + 10;
         if (c == HistoryTable::Date)
-            w = std::max(w, m_grid->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 14);
+            w = std::max(w, metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 12);
         m_grid->setColumnWidth(c, w);
         total += w;
     }
-    const int scrollBar = m_grid->verticalScrollBar() ? m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    m_grid->setGeometry(margin, titleHeight + margin, total + scrollBar + 2 * m_grid->frameWidth(), gridHeight);
+    const int scrollBar = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
+    m_grid->setGeometry(margin, titleHeight + margin, total + scrollBar + 2 * m_grid->frameWidth() + 2, gridHeight);
 }
 
 void FrmLsJl::askPassword() { m_password->open(); }

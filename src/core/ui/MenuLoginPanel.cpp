@@ -20,6 +20,7 @@ MenuLoginPanel::MenuLoginPanel(MenuUsers& users, QWidget* parent)
 
     static const char* const texts[] = {"确定", "注册", "移除", "取消"};
     auto* buttons = new QGridLayout;
+    buttons->setHorizontalSpacing(6);
     for (int i = 0; i < 4; ++i) {
         m_buttons[i] = new QPushButton(QString::fromUtf8(texts[i]), this);
         m_buttons[i]->setObjectName(QStringLiteral("CmdLx_%1").arg(i));
