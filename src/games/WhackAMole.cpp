@@ -337,11 +337,15 @@ WhackAMole::Action WhackAMole::pressPanelButton(int index, double now) {
     }
     if (tag == QStringLiteral("再见")) {
         WriteHistoryRecord(m_services.context, m_services.db, m_services.clock);
-        m_phase = Phase::Idle;
-        m_panel.reset();
-        m_molesShown = false;
-        m_captions.fill(QString());
+        farewell();
         return Action::Farewell;
     }
     return Action::None;
+}
+
+void WhackAMole::farewell() {
+    m_phase = Phase::Idle;
+    m_panel.reset();
+    m_molesShown = false;
+    m_captions.fill(QString());
 }

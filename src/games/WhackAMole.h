@@ -41,8 +41,11 @@ public:
     bool pause(double now);
     // Ends the run with the stopped panel.
     void stop();
-    // A press on picture button 0 or 1 of the panel shown.
+    // A press on picture button 0 or 1 of the panel shown; "再见" writes the history row.
     Action pressPanelButton(int index, double now);
+    // "再见" without the history row, for a caller that writes it itself: back to idle, the
+    // moles gone from the field.
+    void farewell();
     // Shows a map before any run (the settings panel's choice).
     void setMap(MoleMap map);
 
