@@ -4,10 +4,13 @@
 #include "core/Services.h"
 #include "core/ui/PlaceholderModule.h"
 #include "entry/ui/frmTz.h"
+#include "games/ui/frmDis.h"
 
 QWidget* createModuleWindow(int item, Services& services) {
     if (!MenuItems::isModule(item))
         return nullptr;
+    if (item == 1)
+        return new frmDis(services);
     if (item == 3)
         return new frmTz(services);
     return new PlaceholderModule(MenuItems::moduleName(item));
