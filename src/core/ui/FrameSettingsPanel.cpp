@@ -235,3 +235,22 @@ void FrameSettingsPanel::restore(const FrameSettingsSnapshot& s) {
             m_penalty->setCurrentIndex(i);
     }
 }
+
+void FrameSettingsPanel::focusFirstField() {
+    for (int r = 0; r < m_rowCount; ++r) {
+        QLayoutItem* item = m_grid->itemAtPosition(r, 1);
+        QWidget* w = item ? item->widget() : nullptr;
+        if (!w || !w->isEnabled())
+            continue;
+        if (w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            if (child->focusPolicy() != Qt::NoFocus && child->isEnabled()) {
+                child->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+}

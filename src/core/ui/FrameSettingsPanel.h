@@ -49,6 +49,9 @@ public:
     // or both buttons.
     void showCancel(bool show);
 
+    // The keyboard starts in the first row, so a student can pick a range with the arrow keys.
+    void focusFirstField();
+
     FrameSettingsSnapshot snapshot() const;
     // What "取消" puts back: range and digit positions, minutes, 60/100 counts and penalty.
     void restore(const FrameSettingsSnapshot& snapshot);

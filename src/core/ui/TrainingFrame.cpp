@@ -33,6 +33,22 @@ const std::array<QString, 6> MenuCaptions{QStringLiteral("参数设置(&A)"), QS
                                           QStringLiteral("查看(&E)"),     QStringLiteral("返回(&F)")};
 } // namespace
 
+// The window sees every key before its controls: an application-wide filter hands the keys
+// of this window's widgets to the frame first. It is an object of its own so that the modules'
+// event filters on their controls run only after the frame has had its say.
+class FrameKeyPreview : public QObject {
+public:
+    explicit FrameKeyPreview(TrainingFrame* frame) : QObject(frame), m_frame(frame) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress)
+            return m_frame->previewKey(watched, static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    TrainingFrame* m_frame;
+};
+
 TrainingFrame::TrainingFrame(Services& services, FrameOptions options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services), m_options(std::move(options)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,10 +56,18 @@ TrainingFrame::TrainingFrame(Services& services, FrameOptions options, QWidget* 
     setFixedSize(m_options.windowSize);
     buildChrome();
     buildMenu();
-    qApp->installEventFilter(this);
+    m_keyPreview = new FrameKeyPreview(this);
+    qApp->installEventFilter(m_keyPreview);
 }
 
-TrainingFrame::~TrainingFrame() { qApp->removeEventFilter(this); }
+TrainingFrame::~TrainingFrame() { qApp->removeEventFilter(m_keyPreview); }
+
+bool TrainingFrame::previewKey(QObject* receiver, QKeyEvent* event) {
+    auto* w = qobject_cast<QWidget*>(receiver);
+    if (!w || w->window() != this || m_machine.state() == RunState::Closed)
+        return false;
+    return moduleKey(event) || frameKey(event);
+}
 
 void TrainingFrame::buildChrome() {
     m_background = new QLabel(this);
@@ -212,6 +236,7 @@ void TrainingFrame::finishLoading() {
     m_pictureFrame->show();
     m_settings->show();
     m_settings->raise();
+    m_settings->focusFirstField();
     syncMenu();
 }
 
@@ -293,6 +318,7 @@ void TrainingFrame::openSettings() {
     m_pictureFrame->show();
     m_settings->show();
     m_settings->raise();
+    m_settings->focusFirstField();
     m_dragEnabled = false;
     showCommandButtons(false);
     syncMenu();
@@ -677,15 +703,6 @@ bool TrainingFrame::frameKey(QKeyEvent* event) {
 
 bool TrainingFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w->window() != this || m_machine.state() == RunState::Closed)
-            break;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (moduleKey(key) || frameKey(key))
-            return true;
-        break;
-    }
     case QEvent::FocusOut:
         if (!m_closingPanel && m_machine.settingsOpen() &&
             (watched == m_settings->minutes() || watched == m_settings->count60() ||

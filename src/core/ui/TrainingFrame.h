@@ -68,6 +68,7 @@
 #include <array>
 
 class FrameAnnouncePanel;
+class FrameKeyPreview;
 class FramePictureButton;
 class FrameSettingsPanel;
 class FrameStatusStrip;
@@ -179,6 +180,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class FrameKeyPreview;
+    bool previewKey(QObject* receiver, QKeyEvent* event);
     void buildChrome();
     void buildMenu();
     void layoutChrome();
@@ -220,6 +223,7 @@ private:
     FrameStatusStrip* m_status = nullptr;
     QWidget* m_trainingArea = nullptr; // PicTm
     QTimer* m_timer = nullptr;         // Timer1
+    FrameKeyPreview* m_keyPreview = nullptr;
 
     QColor m_back = Qt::white;
     QColor m_text = Qt::black;
