@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,16 +16,25 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int FieldWidth = 62; // a field with its spinner
+}
+
 VoucherStartPanel::VoucherStartPanel(const VoucherVariant& variant, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_variant(variant), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("VoucherStartFields"));
-    m_check = new QCheckBox(variant.startCheckText, parent);
+    // One settings row: the check box, and beside it the fields under their heading.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_check = new QCheckBox(variant.startCheckText, this);
     m_check->setObjectName(QStringLiteral("ChkWz"));
-
-    auto* v = new QVBoxLayout(this);
+    row->addWidget(m_check, 0, Qt::AlignTop);
+    m_fieldsBox = new QWidget(this);
+    row->addWidget(m_fieldsBox, 1);
+    auto* v = new QVBoxLayout(m_fieldsBox);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    m_heading = new QLabel(variant.startHeading, this);
+    m_heading = new QLabel(variant.startHeading, m_fieldsBox);
     m_heading->setObjectName(QStringLiteral("LabWz"));
     v->addWidget(m_heading);
     auto* h = new QHBoxLayout;
@@ -42,12 +52,42 @@ VoucherStartPanel::VoucherStartPanel(const VoucherVariant& variant, Dialogs& dia
         specs.push_back({2, VoucherStartFields::FaceMin, VoucherStartFields::FaceMax, QStringLiteral("A")});
     specs.push_back({0, 1, variant.rowCount, QStringLiteral("1")});
     specs.push_back({1, VoucherStartFields::PageMin, VoucherStartFields::PageMax, QStringLiteral("1")});
-    for (const Spec& s : specs) {
-        auto* edit = new QLineEdit(s.text, this);
+    // Each field stands under its character of the heading ("区     行      页"); the heading's
+    // characters are spaced out until every field fits under its own one.
+    const QString heading = variant.startHeading;
+    QList<int> marks;
+    for (int i = 0; i < heading.size(); ++i)
+        if (!heading.at(i).isSpace())
+            marks << i;
+    QFont headingFont = m_heading->font();
+    const QFontMetrics plain(headingFont);
+    QList<int> starts;
+    for (int spacing = 0; spacing <= 30; ++spacing) {
+        starts.clear();
+        for (int m : marks)
+            starts << plain.horizontalAdvance(heading.left(m)) + m * spacing;
+        bool fits = true;
+        for (int i = 1; i < starts.size(); ++i)
+            fits = fits && starts[i] - starts[i - 1] >= FieldWidth;
+        headingFont.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        if (fits)
+            break;
+    }
+    m_heading->setFont(headingFont);
+    h->setSpacing(0);
+    for (size_t n = 0; n < specs.size(); ++n) {
+        const Spec& s = specs[n];
+        auto* cell = new QWidget(m_fieldsBox);
+        auto* ch = new QHBoxLayout(cell);
+        ch->setContentsMargins(0, 0, 0, 0);
+        ch->setSpacing(1);
+        const int width = int(n) + 1 < starts.size() ? starts[int(n) + 1] - starts[int(n)] : FieldWidth;
+        cell->setFixedWidth(width);
+        auto* edit = new QLineEdit(s.text, cell);
         edit->setObjectName(QStringLiteral("TxtWz_%1").arg(s.index));
-        edit->setFixedWidth(44);
+        edit->setFixedWidth(FieldWidth - 20);
         edit->installEventFilter(this);
-        auto* bar = new QScrollBar(Qt::Vertical, this);
+        auto* bar = new QScrollBar(Qt::Vertical, cell);
         bar->setObjectName(QStringLiteral("VSWz_%1").arg(s.index));
         bar->setRange(s.min, s.max);
         bar->setValue(s.min);
@@ -58,18 +98,23 @@ VoucherStartPanel::VoucherStartPanel(const VoucherVariant& variant, Dialogs& dia
         connect(bar, &QScrollBar::valueChanged, edit, [edit, face](int value) {
             edit->setText(face ? VoucherStartFields::letterOfFace(value) : QString::number(value));
         });
-        h->addWidget(edit);
-        h->addWidget(bar);
-        h->addSpacing(6);
+        ch->addWidget(edit);
+        ch->addWidget(bar);
+        ch->addStretch();
+        h->addWidget(cell);
         m_fields[static_cast<size_t>(s.index)] = edit;
         m_spinners[static_cast<size_t>(s.index)] = bar;
     }
     h->addStretch();
+    // The row keeps its height with the fields hidden, so the settings panel never grows.
+    QSizePolicy keep = m_fieldsBox->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_fieldsBox->setSizePolicy(keep);
     connect(m_check, &QCheckBox::toggled, this, &VoucherStartPanel::showFields);
     showFields(false);
 }
 
-void VoucherStartPanel::showFields(bool show) { setVisible(show); }
+void VoucherStartPanel::showFields(bool show) { m_fieldsBox->setVisible(show); }
 
 bool VoucherStartPanel::fieldIsValid(int i) const {
     const QString text = m_fields[static_cast<size_t>(i)]->text();

@@ -11,7 +11,7 @@ class QScrollBar;
 struct VoucherStart;
 struct VoucherVariant;
 
-// The start-position settings: the check box `ChkWz` and, shown only while it is ticked, the
+// The start-position settings row: the check box `ChkWz` and, shown only while it is ticked, the
 // heading `LabWz` over the fields `TxtWz` (0 row, 1 page, 2 face letter for books with faces)
 // with their spinners `VSWz`. A field left with a value out of range is reported and gets the
 // focus back; the run is not blocked by it.
@@ -37,6 +37,7 @@ private:
     const VoucherVariant& m_variant;
     Dialogs& m_dialogs;
     QCheckBox* m_check = nullptr;
+    QWidget* m_fieldsBox = nullptr;
     QLabel* m_heading = nullptr;
     std::array<QLineEdit*, 3> m_fields{};
     std::array<QScrollBar*, 3> m_spinners{};

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,23 +86,23 @@ void VoucherTrainer::buildSettings() {
     connect(m_dataButton, &QPushButton::clicked, m_dataPanel, &DataPanel::showPanel);
 
     m_start = new VoucherStartPanel(m_variant, services().dialogs, panel);
-    panel->insertRow(1, QString(), m_start->check());
-    panel->insertRow(2, QString(), m_start);
+    panel->insertRow(1, QString(), m_start);
     m_fullPrompt = new QCheckBox(QStringLiteral("全程提示"), panel);
     m_fullPrompt->setObjectName(QStringLiteral("ChkTs"));
-    panel->insertRow(3, QString(), m_fullPrompt);
+    panel->insertRow(2, QString(), m_fullPrompt);
     m_showData = new QCheckBox(QStringLiteral("显示数据"), panel);
     m_showData->setObjectName(QStringLiteral("ChkXs"));
-    panel->insertRow(4, QString(), m_showData);
-    connect(m_start->check(), &QCheckBox::toggled, this, [this] {
-        settingsPanel()->adjustSize();
-        settingsPanel()->resize(settingsPanel()->sizeHint().expandedTo(settingsPanel()->size()));
-    });
+    panel->insertRow(3, QString(), m_showData);
 }
 
 void VoucherTrainer::buildStatus() {
     FrameStatusStrip* strip = statusStrip();
     m_limit = strip->addLabel(QStringLiteral("LbTimZ"));
+    // The limit stands right after the running clock.
+    if (auto* row = qobject_cast<QBoxLayout*>(strip->layout())) {
+        row->removeWidget(m_limit);
+        row->insertWidget(row->indexOf(strip->clock()) + 1, m_limit);
+    }
     m_rightGroups = strip->addLabel(QStringLiteral("lbZq"));
     m_wrongGroups = strip->addLabel(QStringLiteral("LbCw"));
     m_accuracy = strip->addLabel(QStringLiteral("LbZQL"));
@@ -252,6 +253,8 @@ void VoucherTrainer::showBoard() {
     TrainingContext& ctx = context();
     ctx.RightCount = static_cast<std::int16_t>(m_run.rightCount());
     ctx.WrongCount = static_cast<std::int16_t>(m_run.wrongCount());
+    statusStrip()->counts()->setText(QStringLiteral("√： ") + QString::number(ctx.RightCount) + QStringLiteral("  ×： ") +
+                                     QString::number(ctx.WrongCount) + QLatin1Char(' '));
 }
 
 void VoucherTrainer::showCounters() {
