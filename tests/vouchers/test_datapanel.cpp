@@ -304,6 +304,54 @@ private slots:
         QCOMPARE(panel.selected(), -1);
     }
 
+    // Files no one should import: each is refused with one failure message and writes nothing.
+    void hostileTextFiles_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("message");
+        const QString badTitle = QStringLiteral("文本文件第一行标题不规范，导入失败");
+        QTest::newRow("binary garbage") << "garbage" << badTitle;
+        QTest::newRow("first line of 10000") << "longtitle" << badTitle;
+        QTest::newRow("50 MB of numbers") << "huge" << QStringLiteral("文本文件内容过长，导入失败");
+        QTest::newRow("invalid GBK among the numbers")
+            << "gbk" << QStringLiteral("本模块要求500个数据,实际数据501个。\r\n\r\n与要求不符，导入失败，请检查。");
+    }
+    void hostileTextFiles() {
+        QFETCH(QString, content);
+        QFETCH(QString, message);
+        const QString path = m_files.filePath(QStringLiteral("hostile.txt"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (content == QLatin1String("garbage")) {
+                QByteArray bytes(1 << 20, Qt::Uninitialized);
+                quint32 x = 2463534242u;
+                for (char& c : bytes) {
+                    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                    c = char(x % 254 + 1); // no line break in the first line either
+                    if (c == '\r' || c == '\n')
+                        c = 'x';
+                }
+                f.write(bytes);
+            } else if (content == QLatin1String("longtitle")) {
+                f.write(QByteArray(10000, 'T') + "\r\n\r\n" + numbers(500));
+            } else if (content == QLatin1String("huge")) {
+                f.write("big\r\n\r\n");
+                const QByteArray line = numbers(1000) + "\r\n";
+                while (f.size() < 50'000'000)
+                    f.write(line);
+            } else {
+                f.write("T\r\n\r\n\x80\xFF\xFE " + numbers(500));
+            }
+        }
+        DataPanelController panel(ts().services, BookKind::fiveRow());
+        dialogs().answerFile(path);
+        QVERIFY(!panel.importFile());
+        QCOMPARE(dialogs().messageTexts(), QStringList{message});
+        QCOMPARE(dialogs().lastMessage()->title, QStringLiteral("失败"));
+        QCOMPARE(store(BookKind::fiveRow()).list().size(), 0);
+        QCOMPARE(panel.size(), 0);
+    }
+
     void textImportOverExistingTitle_data() {
         QTest::addColumn<bool>("overwrite");
         QTest::newRow("No") << false;
