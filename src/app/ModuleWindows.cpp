@@ -5,6 +5,7 @@
 #include "core/ui/PlaceholderModule.h"
 #include "entry/ui/frmTz.h"
 #include "games/ui/frmDis.h"
+#include "vouchers/ui/frmHltCp.h"
 
 QWidget* createModuleWindow(int item, Services& services) {
     if (!MenuItems::isModule(item))
@@ -13,5 +14,7 @@ QWidget* createModuleWindow(int item, Services& services) {
         return new frmDis(services);
     if (item == 3)
         return new frmTz(services);
+    if (item == 6)
+        return new frmHltCp(services);
     return new PlaceholderModule(MenuItems::moduleName(item));
 }
