@@ -35,7 +35,9 @@ static QString withoutBarePoint(QString text) {
     return text;
 }
 
-QString value(double value) { return withoutBarePoint(NumberFormat::thousands(plain(value))); }
+QString value(double value) {
+    return withoutBarePoint(NumberFormat::thousands(plain(value)));
+}
 
 QString typed(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^\\d*\\.?\\d*$"));

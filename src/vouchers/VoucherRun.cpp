@@ -211,9 +211,13 @@ void VoucherRun::stop() {
         m_state = State::Stopped;
 }
 
-QString VoucherRun::rightGroupsText() const { return QStringLiteral("√") + QString::number(m_groupsRight); }
+QString VoucherRun::rightGroupsText() const {
+    return QStringLiteral("√") + QString::number(m_groupsRight);
+}
 
-QString VoucherRun::wrongGroupsText() const { return QStringLiteral("×") + QString::number(m_groupsWrong); }
+QString VoucherRun::wrongGroupsText() const {
+    return QStringLiteral("×") + QString::number(m_groupsWrong);
+}
 
 QString VoucherRun::accuracyText() const {
     const int judged = m_groupsRight + m_groupsWrong;
@@ -235,7 +239,9 @@ QString VoucherRun::endCountsLine() const {
            QString::number(m_wrongCount) + QStringLiteral("个");
 }
 
-void VoucherRun::openReview() { m_viewGroup = m_groupNo > 0 ? 1 : 0; }
+void VoucherRun::openReview() {
+    m_viewGroup = m_groupNo > 0 ? 1 : 0;
+}
 
 bool VoucherRun::previousGroup() {
     if (!canPrevious())

@@ -16,10 +16,10 @@ using VoucherPages = BookPageTable;
 
 // The "起始位" settings as they stand at Start.
 struct VoucherStart {
-    bool fixed = false;   // "起始位" ticked
-    int faceSpinner = 1;  // face 1..4 (nine-digit only)
-    QString rowText;      // typed row field
-    QString pageText;     // typed page field
+    bool fixed = false;  // "起始位" ticked
+    int faceSpinner = 1; // face 1..4 (nine-digit only)
+    QString rowText;     // typed row field
+    QString pageText;    // typed page field
     int rowSpinner = 1;
     int pageSpinner = 1;
     bool fullPrompt = false; // "全程提示": the prompt also says which number of the group
@@ -36,7 +36,7 @@ struct VoucherBoard {
     bool answerHeadings = false;   // "答案" and "判断" shown (after a group is judged)
     bool entryLocked = false;      // finished group waiting: the box shows `lockedText`
     QString lockedText;
-    int pointer = 0;               // the cell the "↑" stands under
+    int pointer = 0; // the cell the "↑" stands under
 };
 
 // A voucher run: groups of 20 numbers read across consecutive pages of one row, each number
@@ -49,11 +49,11 @@ public:
 
     enum class State { Idle, Entering, Waiting, Full, Stopped };
     enum class Step {
-        Ignored,       // no group to act on
-        NextCell,      // the number was taken; the next one is asked for
-        GroupWaiting,  // the group was judged and waits for a key to go on
-        NewGroup,      // a new group is up (possibly right after judging the last one)
-        RunFull,       // the group tables are full: the run has to end as at time-up
+        Ignored,      // no group to act on
+        NextCell,     // the number was taken; the next one is asked for
+        GroupWaiting, // the group was judged and waits for a key to go on
+        NewGroup,     // a new group is up (possibly right after judging the last one)
+        RunFull,      // the group tables are full: the run has to end as at time-up
     };
 
     VoucherRun(const VoucherVariant& variant, RandomSource& random);

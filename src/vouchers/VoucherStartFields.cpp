@@ -4,7 +4,9 @@
 
 namespace VoucherStartFields {
 
-QString problemText() { return QStringLiteral("数据格式不对，请检查"); }
+QString problemText() {
+    return QStringLiteral("数据格式不对，请检查");
+}
 
 bool numberInRange(const QString& text, int min, int max) {
     const long long value = NumberText::roundHalfEven(NumberText::leadingNumber(text));
@@ -23,6 +25,8 @@ std::optional<int> faceOfLetter(const QString& text) {
     return t.at(0).unicode() - 64;
 }
 
-QString letterOfFace(int face) { return QString(QChar(64 + face)); }
+QString letterOfFace(int face) {
+    return QString(QChar(64 + face));
+}
 
 } // namespace VoucherStartFields

@@ -2,7 +2,9 @@
 
 namespace {
 
-QString num(int n) { return QString::number(n); }
+QString num(int n) {
+    return QString::number(n);
+}
 
 QString nineLabel(const VoucherPlace& s, int lastPage) {
     return s.face + QStringLiteral("面[") + num(s.page) + QStringLiteral("—") + num(lastPage) + QStringLiteral("]页") +
@@ -17,10 +19,12 @@ QString nineEnd(const VoucherPlace& s, int groupNo) {
 }
 
 QString fiveLabel(const VoucherPlace& s, int lastPage) {
-    return QStringLiteral("[") + num(s.page) + QStringLiteral("—") + num(lastPage) + QStringLiteral("]页") + num(s.row) +
-           QStringLiteral("行");
+    return QStringLiteral("[") + num(s.page) + QStringLiteral("—") + num(lastPage) + QStringLiteral("]页") +
+           num(s.row) + QStringLiteral("行");
 }
-QString fivePlace(const VoucherPlace& p) { return num(p.page) + QStringLiteral("页") + num(p.row) + QStringLiteral("行"); }
+QString fivePlace(const VoucherPlace& p) {
+    return num(p.page) + QStringLiteral("页") + num(p.row) + QStringLiteral("行");
+}
 QString fiveEnd(const VoucherPlace& s, int groupNo) {
     return num(groupNo) + QStringLiteral("组") + num(s.row) + QStringLiteral("行") + QStringLiteral("结束");
 }
@@ -29,15 +33,17 @@ QString diagonalLabel(const VoucherPlace& s, int lastPage) {
     return VoucherVariant::halfName(s.row) + QStringLiteral("[") + num(s.page) + QStringLiteral("—") + num(lastPage) +
            QStringLiteral("]页");
 }
-QString diagonalPlace(const VoucherPlace& p) { return VoucherVariant::halfName(p.row) + num(p.page) + QStringLiteral("页"); }
+QString diagonalPlace(const VoucherPlace& p) {
+    return VoucherVariant::halfName(p.row) + num(p.page) + QStringLiteral("页");
+}
 QString diagonalEnd(const VoucherPlace& s, int groupNo) {
     return VoucherVariant::halfName(s.row) + num(groupNo) + QStringLiteral("组") + QStringLiteral("结束");
 }
 
 QStringList hundredSheetHelp() {
     return {QStringLiteral("1、\"回车\"：跳到下一格"), QStringLiteral("2、\"+\" ：跳到下一组"),
-            QStringLiteral("3、\"—\"：退格键"),       QStringLiteral("4、\"ESC\"：本题结束"),
-            QStringLiteral("5、\"←→\"：翻看前后页"),  QStringLiteral("6、\"F6\"：显示详细信息")};
+            QStringLiteral("3、\"—\"：退格键"),        QStringLiteral("4、\"ESC\"：本题结束"),
+            QStringLiteral("5、\"←→\"：翻看前后页"),   QStringLiteral("6、\"F6\"：显示详细信息")};
 }
 
 VoucherVariant makeNineDigit() {
@@ -61,8 +67,8 @@ VoucherVariant makeNineDigit() {
     v.startHeading = QStringLiteral("区     行      页");
     const QString crlf = QStringLiteral("\r\n");
     v.description = QStringLiteral("本模块兼容爱丁九位传票本，该传票本正反左右都含5排数据。特点如下：") + crlf + crlf +
-                    QStringLiteral("1、完全兼容“爱丁九位传票本”，如没带翰林提数码设备，可用本软件训练。") + crlf + crlf +
-                    QStringLiteral("2、在没带传票本的情况下，按F6也可以对照录入训练。") + crlf + crlf +
+                    QStringLiteral("1、完全兼容“爱丁九位传票本”，如没带翰林提数码设备，可用本软件训练。") + crlf +
+                    crlf + QStringLiteral("2、在没带传票本的情况下，按F6也可以对照录入训练。") + crlf + crlf +
                     QStringLiteral("3、传票数据可随机产生，也可由导入文件。") + crlf + crlf +
                     QStringLiteral("4、训练完后可查看录入数据的正确情况。") + crlf + crlf +
                     QStringLiteral("5、20个数据为一组，每一组的起始位置都随机。");
@@ -147,9 +153,13 @@ QString VoucherVariant::prompt(const VoucherPlace& place, int cellNumber) const 
     return text;
 }
 
-QString VoucherVariant::halfName(int row) { return row == 1 ? QStringLiteral("甲篇") : QStringLiteral("乙篇"); }
+QString VoucherVariant::halfName(int row) {
+    return row == 1 ? QStringLiteral("甲篇") : QStringLiteral("乙篇");
+}
 
-QString VoucherVariant::faceLetter(int face) { return QString(QChar(64 + face)); }
+QString VoucherVariant::faceLetter(int face) {
+    return QString(QChar(64 + face));
+}
 
 const VoucherVariant& VoucherVariant::nineDigit() {
     static const VoucherVariant v = makeNineDigit();

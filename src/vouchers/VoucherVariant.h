@@ -30,23 +30,23 @@ struct VoucherPlace {
 struct VoucherVariant {
     VoucherKind kind = VoucherKind::NineDigit;
     BookKindId book = BookKindId::NineDigit; // the books it trains on: type text, count, reading
-    QString caption;        // window caption and big title
-    QString idleTitle;      // the title bar text once the end panel is closed
-    int rowCount = 0;       // rows (or halves) a group can be read from
-    bool hasFaces = false;  // a nine-digit book has four 500-number faces
-    bool roundTypedTotal = true;   // the typed total is rounded to cents at every addition
-    bool pagesWrapToNextRow = false; // after page 100 a group goes on in the next row
-    bool fixedStartFromSpinners = false; // a fixed start reads the spinners, not the typed fields
-    bool fixedStartStepsRow = true;      // a fixed start moves to the next row after page 80
+    QString caption;                         // window caption and big title
+    QString idleTitle;                       // the title bar text once the end panel is closed
+    int rowCount = 0;                        // rows (or halves) a group can be read from
+    bool hasFaces = false;                   // a nine-digit book has four 500-number faces
+    bool roundTypedTotal = true;             // the typed total is rounded to cents at every addition
+    bool pagesWrapToNextRow = false;         // after page 100 a group goes on in the next row
+    bool fixedStartFromSpinners = false;     // a fixed start reads the spinners, not the typed fields
+    bool fixedStartStepsRow = true;          // a fixed start moves to the next row after page 80
     VoucherKeyRole plusRole;
     VoucherKeyRole enterRole;
     VoucherKeyRole equalsRole;
     bool equalsIsPlus = true; // "=" is turned into "+" before the entry step sees it
-    QString waitingText;    // the locked entry box of a finished group
-    QString startCheckText; // "起始位" / "起始位置"
-    QString startHeading;   // heading over the start-position fields
-    QString description;    // the idle description (empty: none shown)
-    QStringList helpLines;  // fixed help lines of the sum line
+    QString waitingText;      // the locked entry box of a finished group
+    QString startCheckText;   // "起始位" / "起始位置"
+    QString startHeading;     // heading over the start-position fields
+    QString description;      // the idle description (empty: none shown)
+    QStringList helpLines;    // fixed help lines of the sum line
 
     // Texts that name places. `cellNumber` > 0 appends the "数n" of the full prompt.
     QString (*groupLabel)(const VoucherPlace& start, int lastPage) = nullptr;

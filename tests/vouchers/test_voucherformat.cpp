@@ -18,16 +18,26 @@ void TestVoucherFormat::bookValues_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("cents") << 1234.05 << "1234.05" << "1,234.05";
-    QTest::newRow("largest generated") << 9999999.99 << "9999999.99" << "9,999,999.99";
-    QTest::newRow("one decimal") << 1234567.1 << "1234567.1" << "1,234,567.1";
-    QTest::newRow("whole") << 1000.0 << "1000" << "1,000";
-    QTest::newRow("zero shows nothing") << 0.0 << "0" << "";
-    QTest::newRow("no leading zero") << 0.5 << "0.5" << ".5";
-    QTest::newRow("float noise of a sum") << 1234.05 + 2000.1 << "3234.15" << "3,234.15";
-    QTest::newRow("three decimals at most") << 1.0005 << "1.0005" << "1.001";
-    QTest::newRow("decimals rounding away") << 12.0001 << "12.0001" << "12";
-    QTest::newRow("tiny value") << 0.00001 << "0.00001" << "";
+    QTest::newRow("cents") << 1234.05 << "1234.05"
+                           << "1,234.05";
+    QTest::newRow("largest generated") << 9999999.99 << "9999999.99"
+                                       << "9,999,999.99";
+    QTest::newRow("one decimal") << 1234567.1 << "1234567.1"
+                                 << "1,234,567.1";
+    QTest::newRow("whole") << 1000.0 << "1000"
+                           << "1,000";
+    QTest::newRow("zero shows nothing") << 0.0 << "0"
+                                        << "";
+    QTest::newRow("no leading zero") << 0.5 << "0.5"
+                                     << ".5";
+    QTest::newRow("float noise of a sum") << 1234.05 + 2000.1 << "3234.15"
+                                          << "3,234.15";
+    QTest::newRow("three decimals at most") << 1.0005 << "1.0005"
+                                            << "1.001";
+    QTest::newRow("decimals rounding away") << 12.0001 << "12.0001"
+                                            << "12";
+    QTest::newRow("tiny value") << 0.00001 << "0.00001"
+                                << "";
 }
 
 void TestVoucherFormat::bookValues() {
@@ -41,16 +51,26 @@ void TestVoucherFormat::bookValues() {
 void TestVoucherFormat::typedTexts_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("cents") << "1234.05" << "1,234.05";
-    QTest::newRow("trailing zero dropped") << "1234.050" << "1,234.05";
-    QTest::newRow("leading zero dropped") << "01234.05" << "1,234.05";
-    QTest::newRow("point without decimals") << "1234." << "1,234";
-    QTest::newRow("only decimals") << "0.5" << ".5";
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("lone point") << "." << "";
-    QTest::newRow("no plain number") << "1.2.3" << "1.2.3";
-    QTest::newRow("millions") << "7654321" << "7,654,321";
+    QTest::newRow("cents") << "1234.05"
+                           << "1,234.05";
+    QTest::newRow("trailing zero dropped") << "1234.050"
+                                           << "1,234.05";
+    QTest::newRow("leading zero dropped") << "01234.05"
+                                          << "1,234.05";
+    QTest::newRow("point without decimals") << "1234."
+                                            << "1,234";
+    QTest::newRow("only decimals") << "0.5"
+                                   << ".5";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("lone point") << "."
+                                << "";
+    QTest::newRow("no plain number") << "1.2.3"
+                                     << "1.2.3";
+    QTest::newRow("millions") << "7654321"
+                              << "7,654,321";
 }
 
 void TestVoucherFormat::typedTexts() {

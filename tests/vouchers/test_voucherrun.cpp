@@ -17,7 +17,9 @@ VoucherPages placedPages() {
 }
 
 // The text that types the current number exactly as the book shows it.
-QString rightText(const VoucherRun& run) { return QString(run.board().book[run.cellIndex()]).remove(QLatin1Char(',')); }
+QString rightText(const VoucherRun& run) {
+    return QString(run.board().book[run.cellIndex()]).remove(QLatin1Char(','));
+}
 
 VoucherStart fixedAt(const QString& row, const QString& page) {
     VoucherStart start;
@@ -95,11 +97,16 @@ void TestVoucherRun::fixedStart_data() {
     QTest::addColumn<QString>("rowText");
     QTest::addColumn<QString>("pageText");
     QTest::addColumn<QList<int>>("rowsAndPages"); // row, page of groups 1, 2, 3
-    QTest::newRow("row 5 page 81 wraps to row 1") << "5" << "81" << QList<int>{5, 81, 1, 1, 1, 21};
-    QTest::newRow("page 80 stays in its row") << "5" << "80" << QList<int>{5, 80, 5, 100, 1, 20};
-    QTest::newRow("row 2 page 61") << "2" << "61" << QList<int>{2, 61, 2, 81, 3, 1};
-    QTest::newRow("typed half rounds to even") << "2.5" << "20.5" << QList<int>{2, 20, 2, 40, 2, 60};
-    QTest::newRow("out of range kept on the book") << "9" << "0" << QList<int>{5, 1, 5, 21, 5, 41};
+    QTest::newRow("row 5 page 81 wraps to row 1") << "5"
+                                                  << "81" << QList<int>{5, 81, 1, 1, 1, 21};
+    QTest::newRow("page 80 stays in its row") << "5"
+                                              << "80" << QList<int>{5, 80, 5, 100, 1, 20};
+    QTest::newRow("row 2 page 61") << "2"
+                                   << "61" << QList<int>{2, 61, 2, 81, 3, 1};
+    QTest::newRow("typed half rounds to even") << "2.5"
+                                               << "20.5" << QList<int>{2, 20, 2, 40, 2, 60};
+    QTest::newRow("out of range kept on the book") << "9"
+                                                   << "0" << QList<int>{5, 1, 5, 21, 5, 41};
 }
 
 void TestVoucherRun::fixedStart() {
@@ -123,9 +130,15 @@ void TestVoucherRun::groupAcrossPage100_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<int>("rowAfterPage100");
-    QTest::newRow("nine-digit") << int(VoucherKind::NineDigit) << "3" << "A面[95—14]页3行" << "A面95页3行数1" << 3;
-    QTest::newRow("five-row") << int(VoucherKind::FiveRow) << "5" << "[95—14]页5行" << "95页5行数1" << 1;
-    QTest::newRow("diagonal") << int(VoucherKind::Diagonal) << "2" << "乙篇[95—14]页" << "乙篇95页数1" << 2;
+    QTest::newRow("nine-digit") << int(VoucherKind::NineDigit) << "3"
+                                << "A面[95—14]页3行"
+                                << "A面95页3行数1" << 3;
+    QTest::newRow("five-row") << int(VoucherKind::FiveRow) << "5"
+                              << "[95—14]页5行"
+                              << "95页5行数1" << 1;
+    QTest::newRow("diagonal") << int(VoucherKind::Diagonal) << "2"
+                              << "乙篇[95—14]页"
+                              << "乙篇95页数1" << 2;
 }
 
 void TestVoucherRun::groupAcrossPage100() {
@@ -314,7 +327,11 @@ void TestVoucherRun::stopCreditsCleanUnfinishedGroup_data() {
     QTest::newRow("nothing typed") << nine << QStringList{} << 0;
     QTest::newRow("judged waiting group not counted twice") << nine << QStringList(20, "r+") << 20;
     QTest::newRow("judged wrong waiting group earns nothing") << nine << (QStringList(19, "r+") << "w+") << 0;
-    QTest::newRow("after a right group") << nine << (QStringList(20, "r+") << "r+" << "r+" << "r+") << 22;
+    QTest::newRow("after a right group") << nine
+                                         << (QStringList(20, "r+") << "r+"
+                                                                   << "r+"
+                                                                   << "r+")
+                                         << 22;
 }
 
 void TestVoucherRun::stopCreditsCleanUnfinishedGroup() {
@@ -337,10 +354,18 @@ void TestVoucherRun::accuracy_data() {
     QTest::addColumn<QString>("groups"); // one letter per judged group: r right, w wrong
     QTest::addColumn<QString>("accuracy");
     QTest::addColumn<QString>("counts");
-    QTest::newRow("none judged") << "" << "正确率" << "√0组0个，×0组0个";
-    QTest::newRow("2 right 1 wrong") << "rrw" << "正确率66.7" << "√2组40个，×1组1个";
-    QTest::newRow("1 right 2 wrong") << "wrw" << "正确率33.3" << "√1组20个，×2组2个";
-    QTest::newRow("all right") << "rr" << "正确率100" << "√2组40个，×0组0个";
+    QTest::newRow("none judged") << ""
+                                 << "正确率"
+                                 << "√0组0个，×0组0个";
+    QTest::newRow("2 right 1 wrong") << "rrw"
+                                     << "正确率66.7"
+                                     << "√2组40个，×1组1个";
+    QTest::newRow("1 right 2 wrong") << "wrw"
+                                     << "正确率33.3"
+                                     << "√1组20个，×2组2个";
+    QTest::newRow("all right") << "rr"
+                               << "正确率100"
+                               << "√2组40个，×0组0个";
 }
 
 void TestVoucherRun::accuracy() {

@@ -75,8 +75,8 @@ void VoucherBoardView::build(const VoucherVariant& variant) {
     m_groupLabel = makeLabel(QStringLiteral("LabFw"), m_sumLine, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
     const QStringList headings{QStringLiteral("答案"), QStringLiteral("结果"), QStringLiteral("判断")};
     for (int i = 0; i < 3; ++i) {
-        m_headings[static_cast<size_t>(i)] = makeLabel(QStringLiteral("Label12_%1").arg(i), m_sumLine, 12, false,
-                                                       Qt::AlignLeft | Qt::AlignVCenter);
+        m_headings[static_cast<size_t>(i)] =
+            makeLabel(QStringLiteral("Label12_%1").arg(i), m_sumLine, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
         m_headings[static_cast<size_t>(i)]->setText(headings[i]);
     }
     m_book[20] = makeLabel(QStringLiteral("Lby_20"), m_sumLine, 14, true);

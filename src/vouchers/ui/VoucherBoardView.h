@@ -48,21 +48,21 @@ private:
     void placeCells();
     void placePointer(int cell);
 
-    QFrame* m_titleBar = nullptr;   // PicBt
-    QLabel* m_title = nullptr;      // LblBt
-    QFrame* m_pagePanel = nullptr;  // FraTm
-    std::array<QLabel*, 21> m_book{};  // Lby
-    std::array<QLabel*, 21> m_typed{}; // Label1
-    std::array<QLabel*, 21> m_marks{}; // LbDc
-    QLabel* m_pointer = nullptr;    // LbZz
-    QFrame* m_sumLine = nullptr;    // PicZong
-    QLabel* m_groupLabel = nullptr; // LabFw
-    QLabel* m_groupTitle = nullptr; // LabZS
-    std::array<QLabel*, 3> m_headings{}; // Label12
-    QFrame* m_paging = nullptr;     // FraFy
-    QLabel* m_pagingText = nullptr; // LabTs3
+    QFrame* m_titleBar = nullptr;                  // PicBt
+    QLabel* m_title = nullptr;                     // LblBt
+    QFrame* m_pagePanel = nullptr;                 // FraTm
+    std::array<QLabel*, 21> m_book{};              // Lby
+    std::array<QLabel*, 21> m_typed{};             // Label1
+    std::array<QLabel*, 21> m_marks{};             // LbDc
+    QLabel* m_pointer = nullptr;                   // LbZz
+    QFrame* m_sumLine = nullptr;                   // PicZong
+    QLabel* m_groupLabel = nullptr;                // LabFw
+    QLabel* m_groupTitle = nullptr;                // LabZS
+    std::array<QLabel*, 3> m_headings{};           // Label12
+    QFrame* m_paging = nullptr;                    // FraFy
+    QLabel* m_pagingText = nullptr;                // LabTs3
     std::array<QPushButton*, 2> m_pagingButtons{}; // ImgFy
-    QFrame* m_entryLine = nullptr;  // FrSr
-    QLabel* m_prompt = nullptr;     // LblTs
-    QLineEdit* m_entry = nullptr;   // TxtSr
+    QFrame* m_entryLine = nullptr;                 // FrSr
+    QLabel* m_prompt = nullptr;                    // LblTs
+    QLineEdit* m_entry = nullptr;                  // TxtSr
 };

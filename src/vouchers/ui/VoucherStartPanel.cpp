@@ -114,7 +114,9 @@ VoucherStartPanel::VoucherStartPanel(const VoucherVariant& variant, Dialogs& dia
     showFields(false);
 }
 
-void VoucherStartPanel::showFields(bool show) { m_fieldsBox->setVisible(show); }
+void VoucherStartPanel::showFields(bool show) {
+    m_fieldsBox->setVisible(show);
+}
 
 bool VoucherStartPanel::fieldIsValid(int i) const {
     const QString text = m_fields[static_cast<size_t>(i)]->text();

@@ -13,9 +13,9 @@
 #include "vouchers/ui/VoucherStartPanel.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -227,7 +227,9 @@ ScoreRule VoucherTrainer::scoreRule() const {
     return rule;
 }
 
-float VoucherTrainer::scoreNow() const { return m_run.score(scoreRule()); }
+float VoucherTrainer::scoreNow() const {
+    return m_run.score(scoreRule());
+}
 
 QString VoucherTrainer::clockText() const {
     const RunClock& clock = const_cast<VoucherTrainer*>(this)->runClock();
@@ -253,8 +255,8 @@ void VoucherTrainer::showBoard() {
     TrainingContext& ctx = context();
     ctx.RightCount = static_cast<std::int16_t>(m_run.rightCount());
     ctx.WrongCount = static_cast<std::int16_t>(m_run.wrongCount());
-    statusStrip()->counts()->setText(QStringLiteral("√： ") + QString::number(ctx.RightCount) + QStringLiteral("  ×： ") +
-                                     QString::number(ctx.WrongCount) + QLatin1Char(' '));
+    statusStrip()->counts()->setText(QStringLiteral("√： ") + QString::number(ctx.RightCount) +
+                                     QStringLiteral("  ×： ") + QString::number(ctx.WrongCount) + QLatin1Char(' '));
 }
 
 void VoucherTrainer::showCounters() {
@@ -318,7 +320,9 @@ bool VoucherTrainer::moduleKey(QKeyEvent* event) {
     return true;
 }
 
-void VoucherTrainer::onPausing() { m_board->pagePanel()->hide(); }
+void VoucherTrainer::onPausing() {
+    m_board->pagePanel()->hide();
+}
 
 void VoucherTrainer::onResumed() {
     m_board->pagePanel()->setVisible(m_showPage);

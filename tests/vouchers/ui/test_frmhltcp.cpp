@@ -107,8 +107,8 @@ void TestFrmHltCp::loadFindsOrMakesBooks_data() {
     QTest::addColumn<QStringList>("dialogs");
     const QString none = QStringLiteral("数据库中没有内容，系统将自动产生");
     QTest::newRow("stored book listed") << true << QStringList{"练习本"} << QStringList{};
-    QTest::newRow("none stored: one generated") << false << QStringList{"新传票"}
-                                                << QStringList{none, "请给数据块取个名字"};
+    QTest::newRow("none stored: one generated")
+        << false << QStringList{"新传票"} << QStringList{none, "请给数据块取个名字"};
 }
 
 void TestFrmHltCp::loadFindsOrMakesBooks() {
