@@ -58,6 +58,8 @@ private slots:
         SdlAudioPlayer::State s = player.state();
         QVERIFY(s.musicLoaded);
         QVERIFY(s.musicPlaying);
+        // The synthesiser really renders the tune: the mixed sound is far from silence.
+        QTRY_VERIFY_WITH_TIMEOUT(player.state().loudestSample > 1000, 5000);
 
         player.stopMusic();
         s = player.state();
@@ -72,16 +74,20 @@ private slots:
         s = player.state();
         QVERIFY(!s.musicLoaded);
         QVERIFY(!s.musicPlaying);
+        // Nothing left to play: the device gets silence.
+        player.clearLevel();
+        QTest::qWait(300);
+        QCOMPARE(player.state().loudestSample, 0);
     }
 
     void effectsCutEachOffAndLeaveTheMusicPlaying() {
         SdlAudioPlayer player;
-        player.loadMusic(file(QStringLiteral("sound/sound2.mid")));
-        player.playMusic();
+        player.clearLevel();
         player.startEffect(file(QStringLiteral("sound/chord.wav")));
         SdlAudioPlayer::State s = player.state();
         QVERIFY(s.effectPlaying);
         QCOMPARE(s.effectsStarted, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(player.state().loudestSample > 1000, 3000);
 
         player.haltEffect();
         player.startEffect(file(QStringLiteral("sound/0.wav")));
@@ -89,10 +95,16 @@ private slots:
         QVERIFY(s.effectPlaying);
         QCOMPARE(s.effectsStarted, 2);
         QCOMPARE(s.lastEffect, file(QStringLiteral("sound/0.wav")));
-        QVERIFY(s.musicPlaying);
-
         // The effect channel falls quiet once the short sound has played.
         QTRY_VERIFY_WITH_TIMEOUT(!player.state().effectPlaying, 3000);
+
+        player.loadMusic(file(QStringLiteral("sound/sound2.mid")));
+        player.playMusic();
+        player.startEffect(file(QStringLiteral("sound/1.wav")));
+        s = player.state();
+        QVERIFY(s.musicPlaying);
+        QVERIFY(s.effectPlaying);
+        QCOMPARE(s.effectsStarted, 3);
     }
 
     void damagedFilesStaySilent_data() {

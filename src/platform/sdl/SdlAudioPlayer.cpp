@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <map>
 
@@ -89,6 +91,10 @@ void SdlAudioPlayer::openDevice() {
         return;
     if (const char* name = SDL_GetCurrentAudioDriver())
         d.driver = QString::fromUtf8(name);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_S16SYS)
+        Mix_SetPostMix(&SdlAudioPlayer::measure, this);
     Mix_Init(MIX_INIT_MID);
     if (!Mix_GetSoundFonts()) {
         for (const char* font : kSoundFonts) {
@@ -104,6 +110,7 @@ void SdlAudioPlayer::closeDevice() {
     Device& d = *m_device;
     if (!d.open)
         return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (d.music)
@@ -186,6 +193,18 @@ void SdlAudioPlayer::startEffect(const QString& path) {
     });
 }
 
+// Runs on SDL's audio thread with every buffer mixed for the device.
+void SdlAudioPlayer::measure(void* player, unsigned char* stream, int length) {
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    int loudest = 0;
+    for (int i = 0; i < length / 2; ++i)
+        loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+    auto& level = static_cast<SdlAudioPlayer*>(player)->m_loudest;
+    int seen = level.load();
+    while (loudest > seen && !level.compare_exchange_weak(seen, loudest)) {
+    }
+}
+
 SdlAudioPlayer::State SdlAudioPlayer::state() {
     std::promise<State> promise;
     std::future<State> result = promise.get_future();
@@ -199,6 +218,7 @@ SdlAudioPlayer::State SdlAudioPlayer::state() {
         s.effectPlaying = d.open && Mix_Playing(kEffectChannel) != 0;
         s.lastEffect = d.lastEffect;
         s.effectsStarted = d.effectsStarted;
+        s.loudestSample = std::min(32767, m_loudest.load());
         promise.set_value(s);
     });
     return result.get();

@@ -2,6 +2,7 @@
 
 #include "platform/AudioPlayer.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -36,8 +37,11 @@ public:
         bool effectPlaying = false;
         QString lastEffect;
         int effectsStarted = 0;
+        // The loudest sample the device was given since the level was last cleared, 0 to 32767.
+        int loudestSample = 0;
     };
     State state();
+    void clearLevel() { m_loudest = 0; }
 
 private:
     void post(std::function<void()> job);
@@ -45,6 +49,9 @@ private:
     void openDevice();
     void closeDevice();
 
+    static void measure(void* player, unsigned char* stream, int length);
+
+    std::atomic<int> m_loudest{0};
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
