@@ -26,16 +26,15 @@ QRectF labelRect(int leftTwips, int topTwips) {
     return QRectF(leftTwips / s, topTwips / s, kLabelTwipsWidth / s, kLabelTwipsHeight / s);
 }
 
-// One key of the keypad: the holes it covers (top-left and bottom-right) and its legend.
+// One key of the keypad: the hole it is known by and its legend. "+" and Enter are two rows
+// high, "0" is two keys wide; the painter gives them their extent.
 struct Key {
-    int firstHole;
-    int lastHole;
+    int hole;
     const char* legend;
 };
 const Key kKeys[] = {
-    {1, 1, "Num"}, {2, 2, "/"},   {3, 3, "*"},       {4, 4, "-"},   {7, 7, "7"},   {8, 8, "8"},
-    {9, 9, "9"},   {10, 16, "+"}, {13, 13, "4"},     {14, 14, "5"}, {15, 15, "6"}, {19, 19, "1"},
-    {20, 20, "2"}, {21, 21, "3"}, {22, 28, "Enter"}, {25, 26, "0"}, {27, 27, "."},
+    {1, "Num"}, {2, "/"},  {3, "*"},  {4, "-"},  {7, "7"},  {8, "8"},      {9, "9"},  {16, "+"}, {13, "4"},
+    {14, "5"},  {15, "6"}, {19, "1"}, {20, "2"}, {21, "3"}, {28, "Enter"}, {25, "0"}, {27, "."},
 };
 } // namespace
 
@@ -131,16 +130,16 @@ void FieldPainter::paintKeypad(QImage& image, bool legends) const {
     };
     const double halfW = 52, halfH = 36;
     const auto capOf = [&](const Key& key) {
-        if (key.firstHole == 10) // "+": two rows high beside 7 8 9 and 4 5 6
+        if (key.hole == 16) // "+": two rows high beside 7 8 9 and 4 5 6
             return QRectF(centre(16).x() - halfW, centre(7).y() - halfH, 2 * halfW,
                           centre(13).y() - centre(7).y() + 2 * halfH);
-        if (key.firstHole == 22) // Enter: two rows high beside 1 2 3 and "."
+        if (key.hole == 28) // Enter: two rows high beside 1 2 3 and "."
             return QRectF(centre(28).x() - halfW, centre(19).y() - halfH, 2 * halfW,
                           centre(27).y() - centre(19).y() + 2 * halfH);
-        if (key.firstHole == 25) // "0": two keys wide below 1 and 2
+        if (key.hole == 25) // "0": two keys wide below 1 and 2
             return QRectF(centre(19).x() - halfW, centre(25).y() - halfH, centre(20).x() - centre(19).x() + 2 * halfW,
                           2 * halfH);
-        return QRectF(centre(key.firstHole) - QPointF(halfW, halfH), QSizeF(2 * halfW, 2 * halfH));
+        return QRectF(centre(key.hole) - QPointF(halfW, halfH), QSizeF(2 * halfW, 2 * halfH));
     };
 
     if (legends) {

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <map>
 
@@ -73,7 +74,11 @@ void SdlAudioPlayer::run() {
 void SdlAudioPlayer::openDevice() {
     Device& d = *m_device;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        d.open = openMixer();
+        // ALSA without a single card initialises fine and then fails the open, complaining on
+        // the terminal; when it lists no device there is no point in trying.
+        const char* driver = SDL_GetCurrentAudioDriver();
+        const bool noCard = driver && std::strcmp(driver, "alsa") == 0 && SDL_GetNumAudioDevices(0) == 0;
+        d.open = !noCard && openMixer();
         if (!d.open)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
