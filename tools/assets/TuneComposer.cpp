@@ -21,9 +21,6 @@ const std::array<int, 4> kMinorProgressions[] = {{0, 5, 2, 6}, {0, 3, 4, 0}, {0,
 
 // General MIDI programs with a friendly sound.
 const int kLeads[] = {0, 11, 73, 24, 40, 68, 71, 12, 8, 46, 65, 79, 13, 74, 22, 56, 10, 105};
-const char* const kLeadNames[] = {"piano",     "vibraphone", "flute",     "nylon guitar", "violin",    "oboe",
-                                  "clarinet",  "marimba",    "celesta",   "harp",         "alto sax",  "ocarina",
-                                  "xylophone", "recorder",   "harmonica", "trumpet",      "music box", "banjo"};
 const int kChordInstruments[] = {0, 4, 24, 48, 46, 88, 5, 89};
 const int kBassInstruments[] = {32, 33, 35, 43};
 
@@ -113,16 +110,6 @@ Bar melodyBar(Dice& dice, int root, int& degree, bool closing) {
     return bar;
 }
 } // namespace
-
-QString TuneComposer::describe(int number) const {
-    static const char* const names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    const Plan plan = planFor(number);
-    return QStringLiteral("%1 %2, %3 bpm, %4")
-        .arg(QString::fromLatin1(names[plan.tonic % 12]),
-             plan.minor ? QStringLiteral("minor") : QStringLiteral("major"))
-        .arg(plan.bpm)
-        .arg(QString::fromLatin1(kLeadNames[(number - 1) % 18]));
-}
 
 MidiWriter TuneComposer::compose(int number) const {
     const Plan plan = planFor(number);

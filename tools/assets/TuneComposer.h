@@ -2,8 +2,6 @@
 
 #include "MidiWriter.h"
 
-#include <QString>
-
 // Writes the background tunes: short pieces in song form (intro, A, A', B, A, ending) with a
 // melody over a chord progression, a bass line, an accompaniment figure and, in some, light
 // percussion. Tune n always comes out the same: its seed, key, tempo and instruments follow
@@ -13,6 +11,4 @@ public:
     static constexpr int TuneCount = 18;
 
     MidiWriter compose(int number) const;
-    // For the list of written files: "C major, 112 bpm, flute".
-    QString describe(int number) const;
 };
