@@ -143,7 +143,8 @@ void DataPanel::showPanel() {
     m_controller.opened();
     show();
     raise();
-    m_titles->setFocus();
+    // Focus on "产生" rather than the list, which would mark a title that is not chosen.
+    m_buttons[0]->setFocus();
 }
 
 qint64 DataPanel::idAt(int position) const {
