@@ -229,7 +229,7 @@ private:
     QString path(const QString& relative) const { return m_program + QLatin1Char('/') + relative; }
 
     static QStringList buttonNames() {
-        return {"F1设置", "F2开始", "F3暂停", "F4结束", "ESC返回", "F6查看",
+        return {"F1设置", "F2开始", "F3暂停", "F4结束", "ESC返回", "F6查看", "F1清空",
                 "继续玩", "不玩了", "下一关", "重新来", "再见",    "ESC暂停"};
     }
 
@@ -440,7 +440,7 @@ private slots:
     void writtenListMatchesTheFiles() {
         const QStringList lines =
             QString::fromUtf8(readAll(QStringLiteral(TALLVEX_ASSET_LIST))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 12 + 7 + 3 + 18);
+        QCOMPARE(lines.size(), 13 + 7 + 3 + 18);
         for (const QString& line : lines) {
             const QStringList fields = line.split(QLatin1Char('\t'));
             QCOMPARE(fields.size(), 3);
@@ -470,7 +470,7 @@ private slots:
             QVERIFY2(readAll(file) == readAll(path(relative)), qPrintable(relative + " differs between runs"));
             ++compared;
         }
-        QCOMPARE(compared, 40);
+        QCOMPARE(compared, 41);
     }
 };
 
