@@ -1,6 +1,7 @@
 // Opening the history viewer on a hundred thousand rows, scrolling its grid, and what the open
 // viewer costs in resident memory. Runs on the offscreen platform.
 #include "core/HistoryRecords.h"
+#include "core/HistoryTable.h"
 #include "core/TrainingContext.h"
 #include "core/ui/FrmLsJl.h"
 #include "core/ui/HistoryModel.h"
@@ -61,6 +62,28 @@ TestServices& bigHistory() {
     }();
     return *services;
 }
+
+// The rows alone, as the viewer's model reads them.
+void BM_LoadHistoryTable(benchmark::State& state) {
+    TestServices& t = bigHistory();
+    for (auto _ : state) {
+        HistoryTable table;
+        table.load(t.database.db);
+        benchmark::DoNotOptimize(table.rowCount());
+    }
+}
+BENCHMARK(BM_LoadHistoryTable)->Unit(benchmark::kMillisecond);
+
+// The rows as the store hands them over, before the table keeps them.
+void BM_ReadNewestFirst(benchmark::State& state) {
+    TestServices& t = bigHistory();
+    for (auto _ : state) {
+        int n = 0;
+        HistoryStore::readNewestFirst(t.database.db, [&](HistoryEntry&&) { ++n; });
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_ReadNewestFirst)->Unit(benchmark::kMillisecond);
 
 void BM_OpenHistoryViewer(benchmark::State& state) {
     TestServices& t = bigHistory();

@@ -42,23 +42,35 @@ bool WriteHistoryRecord(const TrainingContext& context, Database& db, const Cloc
 namespace HistoryStore {
 
 bool readNewestFirst(Database& db, const std::function<void(HistoryEntry&&)>& onEntry) {
+    enum { Date, Class, Name, Form, Module, Range, Difficulty, Duration, Right, Wrong, Score, Count };
+    static const char* const names[Count] = {"记录时间", "班级",     "姓名",     "考试形式", "模块", "考试范围",
+                                             "考试难度", "持续时间", "对",       "错",       "成绩"};
+    // Column positions are looked up once per query, not once per row: the viewer reads
+    // a hundred thousand rows through here.
+    int at[Count];
+    bool resolved = false;
     // Rows keep insertion order; rowid is that order.
     return db.each(QStringLiteral("SELECT * FROM 历史记录 ORDER BY rowid DESC"), {}, [&](const RowView& row) {
+        if (!resolved) {
+            for (int i = 0; i < Count; ++i)
+                at[i] = row.columnIndex(QString::fromUtf8(names[i]));
+            resolved = true;
+        }
         HistoryEntry entry;
-        const QVariant date = row.value(QStringLiteral("记录时间"));
+        const QVariant date = row.value(at[Date]);
         entry.hasDate = date.isValid() && !date.toString().isEmpty();
         if (entry.hasDate) {
             entry.date = date.toString();
-            entry.className = row.text(QStringLiteral("班级"));
-            entry.name = row.text(QStringLiteral("姓名"));
-            entry.form = row.text(QStringLiteral("考试形式"));
-            entry.module = row.text(QStringLiteral("模块"));
-            entry.range = row.text(QStringLiteral("考试范围"));
-            entry.difficulty = row.text(QStringLiteral("考试难度"));
-            entry.duration = row.text(QStringLiteral("持续时间"));
-            entry.right = row.text(QStringLiteral("对"));
-            entry.wrong = row.text(QStringLiteral("错"));
-            const QVariant score = row.value(QStringLiteral("成绩"));
+            entry.className = row.value(at[Class]).toString();
+            entry.name = row.value(at[Name]).toString();
+            entry.form = row.value(at[Form]).toString();
+            entry.module = row.value(at[Module]).toString();
+            entry.range = row.value(at[Range]).toString();
+            entry.difficulty = row.value(at[Difficulty]).toString();
+            entry.duration = row.value(at[Duration]).toString();
+            entry.right = row.value(at[Right]).toString();
+            entry.wrong = row.value(at[Wrong]).toString();
+            const QVariant score = row.value(at[Score]);
             if (score.isValid())
                 entry.score = NumberText::scoreText(static_cast<float>(score.toDouble()));
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class Database;
@@ -62,10 +62,24 @@ private:
         std::int32_t number; // running number, 0 for a blank row
     };
 
-    std::uint32_t intern(const QString& text);
+    std::uint32_t intern(int field, const QString& text);
+
+    // The last few texts of each column: most columns repeat a handful of values, and comparing
+    // against those is cheaper than hashing every text.
+    static constexpr int RecentCount = 8;
+    struct Recent {
+        QString text;
+        std::uint32_t index = 0;
+    };
 
     std::vector<Row> m_rows;
     std::vector<QString> m_texts{QString()}; // index 0 is the empty text
-    QHash<QString, std::uint32_t> m_index;
+    // Short texts hash well with FNV-1a, which costs a fraction of the library's seeded hash.
+    struct TextHash {
+        size_t operator()(const QString& text) const noexcept;
+    };
+    std::unordered_map<QString, std::uint32_t, TextHash> m_index;
+    Recent m_recent[FieldCount][RecentCount];
+    int m_recentNext[FieldCount] = {};
     std::int32_t m_lastNumber = 0;
 };
