@@ -5,7 +5,9 @@
 #include <cmath>
 
 namespace {
-QString num(long long n) { return QString::number(n); }
+QString num(long long n) {
+    return QString::number(n);
+}
 
 // Whole minutes and seconds of a span, rounded to the nearest second (halves to even).
 void minutesSeconds(double seconds, long long& m, long long& s) {
@@ -21,7 +23,9 @@ void GameLevelScheme::begin(Mode mode) {
     m_levelScore = 0;
 }
 
-double GameLevelScheme::threshold(int level) { return 20.0 * std::pow(2.0, level - 1); }
+double GameLevelScheme::threshold(int level) {
+    return 20.0 * std::pow(2.0, level - 1);
+}
 
 GameLevelScheme::Outcome GameLevelScheme::check(int faultPoints) const {
     if (m_levelScore < threshold()) {
@@ -43,7 +47,9 @@ void GameLevelScheme::advance() {
     m_levelScore = 0;
 }
 
-QString GameLevelScheme::levelLabel() const { return QStringLiteral("第") + num(m_level) + QStringLiteral("关"); }
+QString GameLevelScheme::levelLabel() const {
+    return QStringLiteral("第") + num(m_level) + QStringLiteral("关");
+}
 
 GameLevelScheme::ClockLine GameLevelScheme::clockLine(double elapsedSeconds, float timeLimitMinutes) const {
     ClockLine line;
@@ -114,12 +120,10 @@ GamePanel GameLevelScheme::gameOverPanel(const RunFigures& f) const {
     GamePanel p;
     p.kind = GamePanel::Kind::GameOver;
     p.heading = QStringLiteral("游戏结束");
-    const QString counts =
-        m_game == Game::WhackAMole
-            ? QStringLiteral("√ ") + num(f.right) + QStringLiteral("× ") + num(f.wrong) + QStringLiteral(" ↓") +
-                  num(f.escapes)
-            : QStringLiteral("√　") + num(f.right) + QStringLiteral(" ×　") + num(f.wrong) + QStringLiteral(" ↓　") +
-                  num(f.escapes);
+    const QString counts = m_game == Game::WhackAMole ? QStringLiteral("√ ") + num(f.right) + QStringLiteral("× ") +
+                                                            num(f.wrong) + QStringLiteral(" ↓") + num(f.escapes)
+                                                      : QStringLiteral("√　") + num(f.right) + QStringLiteral(" ×　") +
+                                                            num(f.wrong) + QStringLiteral(" ↓　") + num(f.escapes);
     p.lines = {QStringLiteral(" 难度：第") + num(m_level) + QStringLiteral("关"),
                QStringLiteral("得分： ") + f.scoreText + QStringLiteral("分。"), counts,
                QStringLiteral("用时：") + f.durationText};

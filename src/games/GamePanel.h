@@ -16,6 +16,7 @@ struct GamePanel {
     // The button Enter presses: the first one when it has a tag, otherwise the second.
     int enterButton() const { return buttons[0].isEmpty() ? 1 : 0; }
     // Panels after which the run cannot go on.
-    bool endsRun() const { return kind == Kind::AllPassed || kind == Kind::GameOver || kind == Kind::TimeUp ||
-                                  kind == Kind::Stopped; }
+    bool endsRun() const {
+        return kind == Kind::AllPassed || kind == Kind::GameOver || kind == Kind::TimeUp || kind == Kind::Stopped;
+    }
 };

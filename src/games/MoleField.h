@@ -23,5 +23,7 @@ QPoint molePosition(QPoint hole);
 int keypadHole(const QString& key);
 // The field picture below the program folder.
 QString picture(MoleMap map);
-inline int toPixels(int twips) { return twips / TwipsPerPixel; }
+inline int toPixels(int twips) {
+    return twips / TwipsPerPixel;
+}
 } // namespace MoleField

@@ -96,16 +96,20 @@ private slots:
         QTest::addColumn<bool>("timeUp");
         const auto levels = Scheme::Mode::Levels;
         const auto timed = Scheme::Mode::Timed;
-        QTest::newRow("timed") << timed << 0 << 187.0 << 5.0f << "3:7 / 5" << "3:7" << 187.0 / 300 << false;
-        QTest::newRow("half to even, down") << timed << 0 << 186.5 << 5.0f << "3:6 / 5" << "3:6" << 186.5 / 300
-                                            << false;
-        QTest::newRow("half to even, up") << timed << 0 << 187.5 << 5.0f << "3:8 / 5" << "3:8" << 187.5 / 300
-                                          << false;
-        QTest::newRow("time up") << timed << 0 << 60.0 << 1.0f << "1:0 / 1" << "1:0" << 1.0 << true;
-        QTest::newRow("no limit ends at once") << timed << 0 << 0.5 << 0.0f << "0:0 / 0" << "0:0" << 1.0 << true;
-        QTest::newRow("levels") << levels << 5 << 30.0 << 5.0f << "5 / 20" << "0:30" << 0.25 << false;
-        QTest::newRow("negative score, empty bar") << levels << -3 << 1.0 << 5.0f << "-3 / 20" << "0:1" << 0.0
-                                                   << false;
+        QTest::newRow("timed") << timed << 0 << 187.0 << 5.0f << "3:7 / 5"
+                               << "3:7" << 187.0 / 300 << false;
+        QTest::newRow("half to even, down") << timed << 0 << 186.5 << 5.0f << "3:6 / 5"
+                                            << "3:6" << 186.5 / 300 << false;
+        QTest::newRow("half to even, up") << timed << 0 << 187.5 << 5.0f << "3:8 / 5"
+                                          << "3:8" << 187.5 / 300 << false;
+        QTest::newRow("time up") << timed << 0 << 60.0 << 1.0f << "1:0 / 1"
+                                 << "1:0" << 1.0 << true;
+        QTest::newRow("no limit ends at once") << timed << 0 << 0.5 << 0.0f << "0:0 / 0"
+                                               << "0:0" << 1.0 << true;
+        QTest::newRow("levels") << levels << 5 << 30.0 << 5.0f << "5 / 20"
+                                << "0:30" << 0.25 << false;
+        QTest::newRow("negative score, empty bar") << levels << -3 << 1.0 << 5.0f << "-3 / 20"
+                                                   << "0:1" << 0.0 << false;
     }
     void clockLine() {
         QFETCH(Scheme::Mode, mode);
@@ -131,44 +135,47 @@ private slots:
         const Scheme::Game mole = Scheme::Game::WhackAMole;
         const Scheme::Game match = Scheme::Game::MatchAndClear;
         QTest::newRow("pause") << mole << 0
-                               << QStringList{"暂停公告", "现在暂停，您可以", "", "按回车继续，按ESC退出", "\"",
-                                              "继续玩", "不玩了"};
-        QTest::newRow("match pause") << match << 0
-                                     << QStringList{"暂停公告", "现在暂停，您可以", "回车继续，ESC结束",
-                                                    "按回车继续，按ESC退出", "\"", "继续玩", "不玩了"};
+                               << QStringList{"暂停公告", "现在暂停，您可以", "",      "按回车继续，按ESC退出",
+                                              "\"",       "继续玩",           "不玩了"};
+        QTest::newRow("match pause")
+            << match << 0
+            << QStringList{"暂停公告", "现在暂停，您可以", "回车继续，ESC结束", "按回车继续，按ESC退出", "\"", "继续玩",
+                           "不玩了"};
         QTest::newRow("passed") << mole << 1
-                                << QStringList{"过关通告", "恭喜您", "顺利通过了第3关", "本关得分：25",
+                                << QStringList{"过关通告",       "恭喜您", "顺利通过了第3关", "本关得分：25",
                                                "本关用时：1分4", "下一关", "不玩了"};
         QTest::newRow("match passed") << match << 1
-                                      << QStringList{"过关通告", "恭喜您", "顺利通过了第3关", "本关用时：1分4",
+                                      << QStringList{"过关通告",     "恭喜您", "顺利通过了第3关", "本关用时：1分4",
                                                      "本关得分：25", "下一关", "不玩了"};
         QTest::newRow("all passed") << mole << 2
-                                    << QStringList{"通关公告", "您太厉害了。", "居然全部通关了。", "", "", "",
-                                                   "再见"};
-        QTest::newRow("match all passed") << match << 2
-                                          << QStringList{"通关公告", "您太厉害了。", "居然全部通关了。", "", "",
-                                                         "", "不玩了"};
-        QTest::newRow("failed") << mole << 3
-                                << QStringList{"失败通告", "对不起，第3关挑战失败。", "1、不玩了：结束当前训练。",
-                                               "2、重新来：继续挑战本关。", "＠＠＠＠", "重新来", "不玩了"};
-        QTest::newRow("game over") << mole << 4
-                                   << QStringList{"游戏结束", " 难度：第3关", "得分： 0.5分。", "√ 7× 2 ↓4",
-                                                  "用时：1:5", "", "再见"};
-        QTest::newRow("match game over") << match << 4
-                                         << QStringList{"游戏结束", " 难度：第3关", "得分： 0.5分。",
-                                                        "√　7 ×　2 ↓　4", "用时：1:5", "", "再见"};
-        QTest::newRow("time up") << mole << 5
-                                 << QStringList{"游戏结束", " 难度：第3关", "得分： 0.5分。", "√ 7 ×2 ↓4",
-                                                "用时：1:5 / 2", "", "再见"};
-        QTest::newRow("match time up") << match << 5
-                                       << QStringList{"游戏结束", " 难度：第3关", "得分： 0.5分。",
-                                                      "√　7 ×　2 ↓　4", "用时：1:5", "", "再见"};
+                                    << QStringList{"通关公告", "您太厉害了。", "居然全部通关了。", "", "", "", "再见"};
+        QTest::newRow("match all passed")
+            << match << 2 << QStringList{"通关公告", "您太厉害了。", "居然全部通关了。", "", "", "", "不玩了"};
+        QTest::newRow("failed") << mole << 3 << QStringList{"失败通告",
+                                                            "对不起，第3关挑战失败。",
+                                                            "1、不玩了：结束当前训练。",
+                                                            "2、重新来：继续挑战本关。",
+                                                            "＠＠＠＠",
+                                                            "重新来",
+                                                            "不玩了"};
+        QTest::newRow("game over") << mole << 4 << QStringList{"游戏结束",  " 难度：第3关", "得分： 0.5分。",
+                                                               "√ 7× 2 ↓4", "用时：1:5",    "",
+                                                               "再见"};
+        QTest::newRow("match game over")
+            << match << 4
+            << QStringList{"游戏结束", " 难度：第3关", "得分： 0.5分。", "√　7 ×　2 ↓　4", "用时：1:5", "", "再见"};
+        QTest::newRow("time up") << mole << 5 << QStringList{"游戏结束",  " 难度：第3关",  "得分： 0.5分。",
+                                                             "√ 7 ×2 ↓4", "用时：1:5 / 2", "",
+                                                             "再见"};
+        QTest::newRow("match time up")
+            << match << 5
+            << QStringList{"游戏结束", " 难度：第3关", "得分： 0.5分。", "√　7 ×　2 ↓　4", "用时：1:5", "", "再见"};
         QTest::newRow("stopped") << mole << 6
-                                 << QStringList{"游戏结束", " 范围：147", "得分： 0.5分。", "√ 7 × 2 ↓4",
-                                                "用时：1:5", "", "再见"};
-        QTest::newRow("match stopped") << match << 6
-                                       << QStringList{"游戏结束", " 范围：147", "得分： 0.5分。", "√ 7  × 2",
-                                                      "用时：1:5", "", "再见"};
+                                 << QStringList{"游戏结束", " 范围：147", "得分： 0.5分。", "√ 7 × 2 ↓4", "用时：1:5",
+                                                "",         "再见"};
+        QTest::newRow("match stopped") << match << 6 << QStringList{"游戏结束", " 范围：147", "得分： 0.5分。",
+                                                                    "√ 7  × 2", "用时：1:5",  "",
+                                                                    "再见"};
     }
     void panels() {
         QFETCH(Scheme::Game, game);
@@ -178,16 +185,29 @@ private slots:
         const Scheme::RunFigures f{QStringLiteral("0.5"), 7, 2, 4, QStringLiteral("1:5")};
         GamePanel p;
         switch (which) {
-        case 0: p = s.pausePanel(); break;
-        case 1: p = s.levelPassedPanel(64.5); break;
-        case 2: p = s.allPassedPanel(); break;
-        case 3: p = s.levelFailedPanel(); break;
-        case 4: p = s.gameOverPanel(f); break;
-        case 5: p = s.timeUpPanel(f, QStringLiteral("1:5 / 2")); break;
-        default: p = s.stoppedPanel(f, QStringLiteral("147")); break;
+        case 0:
+            p = s.pausePanel();
+            break;
+        case 1:
+            p = s.levelPassedPanel(64.5);
+            break;
+        case 2:
+            p = s.allPassedPanel();
+            break;
+        case 3:
+            p = s.levelFailedPanel();
+            break;
+        case 4:
+            p = s.gameOverPanel(f);
+            break;
+        case 5:
+            p = s.timeUpPanel(f, QStringLiteral("1:5 / 2"));
+            break;
+        default:
+            p = s.stoppedPanel(f, QStringLiteral("147"));
+            break;
         }
-        const QStringList actual{p.heading, p.lines[0], p.lines[1], p.lines[2], p.lines[3], p.buttons[0],
-                                 p.buttons[1]};
+        const QStringList actual{p.heading, p.lines[0], p.lines[1], p.lines[2], p.lines[3], p.buttons[0], p.buttons[1]};
         QCOMPARE(actual, expected);
         QCOMPARE(p.enterButton(), p.buttons[0].isEmpty() ? 1 : 0);
     }

@@ -18,8 +18,8 @@ private slots:
         const struct {
             Qt::Key key;
             const char* ch;
-        } numLockOff[] = {{Qt::Key_Insert, "0"}, {Qt::Key_End, "1"},   {Qt::Key_Down, "2"},   {Qt::Key_PageDown, "3"},
-                          {Qt::Key_Left, "4"},   {Qt::Key_Clear, "5"}, {Qt::Key_Right, "6"},  {Qt::Key_Home, "7"},
+        } numLockOff[] = {{Qt::Key_Insert, "0"}, {Qt::Key_End, "1"},    {Qt::Key_Down, "2"},  {Qt::Key_PageDown, "3"},
+                          {Qt::Key_Left, "4"},   {Qt::Key_Clear, "5"},  {Qt::Key_Right, "6"}, {Qt::Key_Home, "7"},
                           {Qt::Key_Up, "8"},     {Qt::Key_PageUp, "9"}, {Qt::Key_Delete, "."}};
         for (const auto& k : numLockOff)
             QTest::addRow("num lock off %s", k.ch) << int(k.key) << true << QString::fromLatin1(k.ch);

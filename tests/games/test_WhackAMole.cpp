@@ -190,12 +190,18 @@ private slots:
         QTest::addColumn<QString>("range");
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("moles");
-        QTest::newRow("随机 is one mole") << "随机" << "3" << 1;
-        QTest::newRow("147 with 3") << "147" << "3" << 2;
-        QTest::newRow("147 with 2") << "147" << "2" << 2;
-        QTest::newRow("147 with 1") << "147" << "1" << 1;
-        QTest::newRow("0.+-*/┛ with 3") << "0.+-*/┛" << "3" << 3;
-        QTest::newRow("custom 12") << "自定义" << "3" << 1;
+        QTest::newRow("随机 is one mole") << "随机"
+                                          << "3" << 1;
+        QTest::newRow("147 with 3") << "147"
+                                    << "3" << 2;
+        QTest::newRow("147 with 2") << "147"
+                                    << "2" << 2;
+        QTest::newRow("147 with 1") << "147"
+                                    << "1" << 1;
+        QTest::newRow("0.+-*/┛ with 3") << "0.+-*/┛"
+                                        << "3" << 3;
+        QTest::newRow("custom 12") << "自定义"
+                                   << "3" << 1;
     }
     void moleCountIsCappedByTheSet() {
         QFETCH(QString, range);

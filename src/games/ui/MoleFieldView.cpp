@@ -7,8 +7,8 @@
 
 namespace {
 QRect holeRect(QPoint twips) {
-    return QRect(MoleField::toPixels(twips.x()), MoleField::toPixels(twips.y()), MoleField::toPixels(MoleField::HoleWidth),
-                 MoleField::toPixels(MoleField::HoleHeight));
+    return QRect(MoleField::toPixels(twips.x()), MoleField::toPixels(twips.y()),
+                 MoleField::toPixels(MoleField::HoleWidth), MoleField::toPixels(MoleField::HoleHeight));
 }
 
 QColor captionColour(MoleSlot::Colour c) {

@@ -34,7 +34,7 @@ private:
 
     const TrainingContext& m_context;
     std::array<QLabel*, MoleField::HoleCount> m_holes{};
-    QVector<QLabel*> m_moles;           // ImgDs
+    QVector<QLabel*> m_moles;              // ImgDs
     std::array<QPixmap, 2> m_molePictures; // ImgDs0(0), ImgDs0(1)
     int m_shownMap = -1;
 };

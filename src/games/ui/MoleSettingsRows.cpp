@@ -31,13 +31,13 @@ MoleSettingsRows::MoleSettingsRows(FrameSettingsPanel* panel) : QObject(panel), 
     m_map = combo(QStringLiteral("ComWz"), {QStringLiteral("固定"), QStringLiteral("随机")});
     m_count = combo(QStringLiteral("ComSL"),
                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("0-随机")});
-    m_range = combo(QStringLiteral("ComFw"),
-                    {QStringLiteral("随机"), kCustom, QStringLiteral("垂直随机"), QStringLiteral("147"),
-                     QStringLiteral("258"), QStringLiteral("369"), QStringLiteral("0垂直随机"), QStringLiteral("0147"),
-                     QStringLiteral("0258/"), QStringLiteral("0.369"), QStringLiteral("水平随机"),
-                     QStringLiteral("123"), QStringLiteral("456"), QStringLiteral("789"), QStringLiteral("0水平随机"),
-                     QStringLiteral("0.123┛"), QStringLiteral("0.456+"), QStringLiteral("0.789+"),
-                     QStringLiteral("0.+-*/┛")});
+    m_range =
+        combo(QStringLiteral("ComFw"),
+              {QStringLiteral("随机"), kCustom, QStringLiteral("垂直随机"), QStringLiteral("147"),
+               QStringLiteral("258"), QStringLiteral("369"), QStringLiteral("0垂直随机"), QStringLiteral("0147"),
+               QStringLiteral("0258/"), QStringLiteral("0.369"), QStringLiteral("水平随机"), QStringLiteral("123"),
+               QStringLiteral("456"), QStringLiteral("789"), QStringLiteral("0水平随机"), QStringLiteral("0.123┛"),
+               QStringLiteral("0.456+"), QStringLiteral("0.789+"), QStringLiteral("0.+-*/┛")});
     m_range->setMaxVisibleItems(19);
     m_custom = new QLineEdit;
     m_custom->setObjectName(QStringLiteral("TxtZdy"));
@@ -60,8 +60,7 @@ MoleSettingsRows::MoleSettingsRows(FrameSettingsPanel* panel) : QObject(panel), 
     row->addWidget(m_minutesBar);
     row->addWidget(new QLabel(QStringLiteral("分钟"), m_minutesBox));
     row->addStretch();
-    connect(m_minutesBar, &QScrollBar::valueChanged, this,
-            [this](int v) { m_minutes->setText(QString::number(v)); });
+    connect(m_minutesBar, &QScrollBar::valueChanged, this, [this](int v) { m_minutes->setText(QString::number(v)); });
 
     // Around the frame's "错1扣" row, which stands first in the panel.
     panel->insertRow(0, QStringLiteral("训练模式"), m_mode);
@@ -95,7 +94,9 @@ void MoleSettingsRows::modeChosen(int index) {
     m_minutesLabel->setVisible(index == 1);
 }
 
-bool MoleSettingsRows::customChosen() const { return m_range->currentText() == kCustom; }
+bool MoleSettingsRows::customChosen() const {
+    return m_range->currentText() == kCustom;
+}
 
 MoleSettings MoleSettingsRows::read() const {
     MoleSettings s;

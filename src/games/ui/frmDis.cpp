@@ -28,15 +28,16 @@ FrameOptions moleOptions() {
     o.clockIntervalMs = WhackAMole::TickMs;
     o.pauseLine3 = QStringLiteral("\"");
     o.rangeDisablesDigits = false;
-    o.windowSize = QSize(1000, 740);
+    o.windowSize = QSize(1180, 740);
     return o;
 }
 
-const QPoint kFieldAt(50, 72);
+// The field on the right, the help text and the key record in the column left of it.
+const QPoint kFieldAt(266, 72);
+const QRect kRecordAt(12, 80, 240, 400);
 } // namespace
 
-frmDis::frmDis(Services& services, QWidget* parent)
-    : TrainingFrame(services, moleOptions(), parent), m_game(services) {
+frmDis::frmDis(Services& services, QWidget* parent) : TrainingFrame(services, moleOptions(), parent), m_game(services) {
     setObjectName(QStringLiteral("frmDis"));
 
     m_field = new MoleFieldView(context(), this);
@@ -61,13 +62,13 @@ frmDis::frmDis(Services& services, QWidget* parent)
         auto* l = new QLabel(help[i], this);
         l->setObjectName(QStringLiteral("Label3_%1").arg(i));
         l->setWordWrap(true);
-        l->setGeometry(8, 500 + i * 44, 190, 42);
+        l->setGeometry(14, 500 + i * 44, 240, 42);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_help.append(l);
     }
 
     m_record = new MoleKeyRecord(this);
-    m_record->setGeometry(width() - 240, 80, 226, 420);
+    m_record->setGeometry(kRecordAt);
     m_record->hide();
 
     finishLoading();
@@ -75,7 +76,9 @@ frmDis::frmDis(Services& services, QWidget* parent)
     paintGame();
 }
 
-double frmDis::now() const { return services().clock.nowMs() / 1000.0; }
+double frmDis::now() const {
+    return services().clock.nowMs() / 1000.0;
+}
 
 bool frmDis::copySettingsToContext() {
     // The game reads its settings itself at Start.
@@ -111,7 +114,9 @@ void frmDis::showGamePanel() {
     menuItem(FrameCommand::Pause)->setEnabled(false);
 }
 
-void frmDis::onPausing() { m_game.pause(now()); }
+void frmDis::onPausing() {
+    m_game.pause(now());
+}
 
 void frmDis::onResumed() {
     m_game.pressPanelButton(0, now());
@@ -152,7 +157,9 @@ void frmDis::beforeRecord() {
     paintGame();
 }
 
-void frmDis::onFarewell() { machine().setEnabled(FrameCommand::Settings, true); }
+void frmDis::onFarewell() {
+    machine().setEnabled(FrameCommand::Settings, true);
+}
 
 void frmDis::onReview() {
     m_record->setVisible(m_record->isHidden());
@@ -186,9 +193,13 @@ bool frmDis::moduleKey(QKeyEvent* event) {
     return true;
 }
 
-void frmDis::rememberModuleSettings() { m_remembered = m_rows->snapshot(); }
+void frmDis::rememberModuleSettings() {
+    m_remembered = m_rows->snapshot();
+}
 
-void frmDis::restoreModuleSettings() { m_rows->restore(m_remembered); }
+void frmDis::restoreModuleSettings() {
+    m_rows->restore(m_remembered);
+}
 
 bool frmDis::acceptModuleSettings() {
     TrainingContext& c = context();

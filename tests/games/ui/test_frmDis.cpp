@@ -155,6 +155,41 @@ private slots:
         QVERIFY(w->machine().enabled(FrameCommand::Settings));
     }
 
+    void levelPanelHoldsTheClockAndEnterActsOnce() {
+        key(Qt::Key_Enter);
+        key(Qt::Key_F2);
+        QVERIFY(!w->machine().enabled(FrameCommand::Settings));
+        ticks(6);
+        while (w->game().levelScore() < 20)
+            key(w->game().slot(1).key == QStringLiteral("┛") ? Qt::Key_Enter
+                                                             : Qt::Key(w->game().slot(1).key.at(0).unicode()),
+                Qt::KeypadModifier);
+        ticks(1);
+        QCOMPARE(text(QStringLiteral("LabGg_6")), QStringLiteral("过关通告"));
+        QCOMPARE(text(QStringLiteral("LabGg_1")), QStringLiteral("顺利通过了第1关"));
+        QVERIFY(!w->machine().clockRunning());
+        // The panel cannot be paused, and keys are not judged under it.
+        key(Qt::Key_F3);
+        QCOMPARE(text(QStringLiteral("LabGg_6")), QStringLiteral("过关通告"));
+        const int right = t->context().RightCount;
+
+        t->clock.advance(30'000);
+        key(Qt::Key_Enter); // "下一关", once
+        QCOMPARE(w->game().level(), 2);
+        QCOMPARE(text(QStringLiteral("LbGuan")), QStringLiteral("第2关"));
+        QVERIFY(w->machine().clockRunning());
+        QVERIFY(w->machine().enabled(FrameCommand::Pause));
+        QCOMPARE(t->context().RightCount, right);
+        const double before = w->game().elapsed();
+        ticks(1);
+        QCOMPARE(w->game().elapsed() - before, 1.0); // two ticks of play, not the half minute of the panel
+        // The next Enter is a key of the game again.
+        key(Qt::Key_Enter);
+        QCOMPARE(w->game().level(), 2);
+        QVERIFY(w->game().clockRunning());
+        QCOMPARE(w->game().records().first().endsWith(QStringLiteral("┛")), true);
+    }
+
     void cancelPutsBackEveryGameSetting() {
         key(Qt::Key_Enter);
         key(Qt::Key_F1);
@@ -182,10 +217,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("one character") << "1" << "自定义内容不规范" << "";
-        QTest::newRow("the same character twice") << "11" << "自定义内容不规范" << "";
-        QTest::newRow("a letter") << "12a" << "自定义内容不正确，请检查" << "";
-        QTest::newRow("spaces are dropped") << " 4 5 ┛" << "" << "45┛";
+        QTest::newRow("one character") << "1"
+                                       << "自定义内容不规范"
+                                       << "";
+        QTest::newRow("the same character twice") << "11"
+                                                  << "自定义内容不规范"
+                                                  << "";
+        QTest::newRow("a letter") << "12a"
+                                  << "自定义内容不正确，请检查"
+                                  << "";
+        QTest::newRow("spaces are dropped") << " 4 5 ┛"
+                                            << ""
+                                            << "45┛";
     }
     void customSetIsChecked() {
         QFETCH(QString, typed);
