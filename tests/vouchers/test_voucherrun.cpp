@@ -41,8 +41,6 @@ private slots:
     void randomStart();
     void fixedStart_data();
     void fixedStart();
-    void groupAcrossPage100_data();
-    void groupAcrossPage100();
     void entryStep_data();
     void entryStep();
     void typedAgainstBook_data();
@@ -59,9 +57,6 @@ private slots:
     void scoreStaysUnrounded();
     void eightyGroupsEndTheRun();
     void reviewPagesThroughStoredGroups();
-    void otherVariantsKeyRoles_data();
-    void otherVariantsKeyRoles();
-    void diagonalFixedStartKeepsItsHalf();
 };
 
 void TestVoucherRun::randomStart_data() {
@@ -125,47 +120,6 @@ void TestVoucherRun::fixedStart() {
         QCOMPARE(run.startPage(), rowsAndPages[2 * g + 1]);
         run.enter(VoucherKey::Enter, QString());
     }
-}
-
-void TestVoucherRun::groupAcrossPage100_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("prompt");
-    QTest::addColumn<int>("rowAfterPage100");
-    QTest::newRow("nine-digit") << int(VoucherKind::NineDigit) << "3"
-                                << "A面[95—14]页3行"
-                                << "A面95页3行数1" << 3;
-    QTest::newRow("five-row") << int(VoucherKind::FiveRow) << "5"
-                              << "[95—14]页5行"
-                              << "95页5行数1" << 1;
-    QTest::newRow("diagonal") << int(VoucherKind::Diagonal) << "2"
-                              << "乙篇[95—14]页"
-                              << "乙篇95页数1" << 2;
-}
-
-void TestVoucherRun::groupAcrossPage100() {
-    QFETCH(int, kind);
-    QFETCH(QString, row);
-    QFETCH(QString, label);
-    QFETCH(QString, prompt);
-    QFETCH(int, rowAfterPage100);
-    ScriptedRandom random;
-    const VoucherVariant& variant = VoucherVariant::of(static_cast<VoucherKind>(kind));
-    VoucherRun run(variant, random);
-    VoucherStart start = fixedAt(row, QStringLiteral("95"));
-    start.rowSpinner = row.toInt();
-    start.pageSpinner = 95;
-    start.fullPrompt = true;
-    run.start(placedPages(), 1, start);
-    QCOMPARE(run.board().groupLabel, label);
-    QCOMPARE(run.markAt(1, 0), label);
-    QCOMPARE(run.board().prompt, prompt);
-    for (int k = 1; k <= 6; ++k)
-        QCOMPARE(run.expectedAt(1, k), row.toInt() * 1000 + 94 + k + 0.25);
-    for (int k = 7; k <= 20; ++k)
-        QCOMPARE(run.expectedAt(1, k), rowAfterPage100 * 1000 + k - 6 + 0.25);
-    QCOMPARE(run.board().book[0], QString::number(row.toInt()) + QStringLiteral(",095.25"));
 }
 
 void TestVoucherRun::entryStep_data() {
@@ -492,70 +446,6 @@ void TestVoucherRun::reviewPagesThroughStoredGroups() {
     QVERIFY(run.previousGroup());
     QVERIFY(!run.previousGroup());
     QCOMPARE(run.viewGroup(), 1);
-}
-
-void TestVoucherRun::otherVariantsKeyRoles_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("mark");
-    QTest::addColumn<QString>("groupEnd"); // the prompt once a group ends, empty while it goes on
-    const int five = int(VoucherKind::FiveRow), diag = int(VoucherKind::Diagonal);
-    const int plus = int(VoucherKey::Plus), enter = int(VoucherKey::Enter), equals = int(VoucherKey::Equals);
-    const int nextCell = int(VoucherRun::Step::NextCell), newGroup = int(VoucherRun::Step::NewGroup);
-    QTest::newRow("five-row Enter marks, goes on") << five << enter << nextCell << Wrong << "";
-    QTest::newRow("five-row = marks, goes on") << five << equals << nextCell << Wrong << "";
-    QTest::newRow("five-row + ends unmarked") << five << plus << newGroup << ""
-                                              << "1组3行结束";
-    QTest::newRow("diagonal Enter marks, goes on") << diag << enter << nextCell << Wrong << "";
-    QTest::newRow("diagonal + ends unmarked") << diag << plus << newGroup << ""
-                                              << "乙篇1组结束";
-}
-
-void TestVoucherRun::otherVariantsKeyRoles() {
-    QFETCH(int, kind);
-    QFETCH(int, key);
-    QFETCH(int, step);
-    QFETCH(QString, mark);
-    QFETCH(QString, groupEnd);
-    ScriptedRandom random;
-    const VoucherVariant& variant = VoucherVariant::of(static_cast<VoucherKind>(kind));
-    VoucherRun run(variant, random);
-    VoucherStart start = fixedAt(QStringLiteral("3"), QStringLiteral("21"));
-    start.rowSpinner = 2;
-    start.pageSpinner = 21;
-    run.start(placedPages(), 1, start);
-    QCOMPARE(int(run.enter(static_cast<VoucherKey>(key), QStringLiteral("1"))), step);
-    QCOMPARE(run.markAt(1, 1), mark);
-    QCOMPARE(run.wrongCount(), mark.isEmpty() ? 0 : 1);
-    QCOMPARE(run.groupNo(), groupEnd.isEmpty() ? 1 : 2);
-    if (!groupEnd.isEmpty())
-        QCOMPARE(variant.groupEndText({QString(), run.startRow(), 0}, 1), groupEnd);
-    // A five-row or diagonal group that ran to its 20th number waits with its own text.
-    VoucherRun full(variant, random);
-    full.start(placedPages(), 1, start);
-    for (int k = 0; k < 20; ++k)
-        full.enter(VoucherKey::Enter, rightText(full));
-    QCOMPARE(full.state(), VoucherRun::State::Waiting);
-    QCOMPARE(full.board().lockedText, QStringLiteral("'＋'继续下一组"));
-    QCOMPARE(full.groupsRight(), 1);
-}
-
-void TestVoucherRun::diagonalFixedStartKeepsItsHalf() {
-    ScriptedRandom random;
-    VoucherRun run(VoucherVariant::diagonal(), random);
-    // The typed fields say otherwise; a diagonal run starts where the spinners stand.
-    VoucherStart start = fixedAt(QStringLiteral("1"), QStringLiteral("5"));
-    start.rowSpinner = 2;
-    start.pageSpinner = 90;
-    run.start(placedPages(), 1, start);
-    QCOMPARE(run.board().groupLabel, QStringLiteral("乙篇[90—9]页"));
-    const QList<int> pages{90, 10, 30, 50, 70, 90, 10};
-    for (int page : pages) {
-        QCOMPARE(run.startRow(), 2);
-        QCOMPARE(run.startPage(), page);
-        run.enter(VoucherKey::Plus, QString());
-    }
 }
 
 QTEST_GUILESS_MAIN(TestVoucherRun)

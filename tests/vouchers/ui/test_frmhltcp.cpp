@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -137,7 +138,11 @@ void TestFrmHltCp::loadFindsOrMakesBooks() {
     QCOMPARE(text(QStringLiteral("labBt")), QStringLiteral("翰林提传票"));
     QVERIFY(text(QStringLiteral("LbTs")).startsWith(QStringLiteral("本模块兼容爱丁九位传票本")));
     QVERIFY(!requireChild<QCheckBox>(m_window, QStringLiteral("ChkXs"))->isChecked());
-    QVERIFY(requireChild<QPushButton>(m_window, QStringLiteral("CmdSjk")));
+    // The data panel keeps the same books behind the selector's button.
+    QTest::mouseClick(requireChild<QPushButton>(m_window, QStringLiteral("CmdSjk")), Qt::LeftButton);
+    auto* dataPanel = requireChild<QFrame>(m_window, QStringLiteral("PicDat"));
+    QVERIFY(dataPanel->isVisible());
+    QCOMPARE(requireChild<QListWidget>(dataPanel, QStringLiteral("List1"))->count(), 1);
 }
 
 void TestFrmHltCp::declinedBookLeavesTrainerIdle() {
