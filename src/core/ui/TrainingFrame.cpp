@@ -334,10 +334,12 @@ bool TrainingFrame::checkLeavingField(QObject* field) {
         problem = FrameSettings::checkCount100(m_settings->count100()->text(), m_settings->count60()->text());
     if (!problem)
         return true;
+    // Sending the focus back makes the field just entered lose it again; while this warning is
+    // handled that field is not checked, or two wrong fields would hand the focus back and forth.
+    m_checkingField = true;
     m_services.dialogs.message(problem->text, problem->title, problem->icon);
-    auto* edit = static_cast<QWidget*>(field);
-    QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
-    edit->setFocus(Qt::OtherFocusReason);
+    static_cast<QWidget*>(field)->setFocus(Qt::OtherFocusReason);
+    m_checkingField = false;
     return false;
 }
 
@@ -704,7 +706,7 @@ bool TrainingFrame::frameKey(QKeyEvent* event) {
 bool TrainingFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusOut:
-        if (!m_closingPanel && m_machine.settingsOpen() &&
+        if (!m_closingPanel && !m_checkingField && m_machine.settingsOpen() &&
             (watched == m_settings->minutes() || watched == m_settings->count60() ||
              watched == m_settings->count100())) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -233,5 +233,6 @@ private:
     bool m_activated = false;
     bool m_loaded = false;
     bool m_closingPanel = false;
+    bool m_checkingField = false;
     FrameSettingsSnapshot m_loadSnapshot;
 };

@@ -1,0 +1,326 @@
+#include "TestServices.h"
+#include "core/HistoryRecords.h"
+#include "core/ui/FrameAnnouncePanel.h"
+#include "core/ui/FramePictureButton.h"
+#include "entry/LedgerRun.h"
+#include "entry/ui/frmTz.h"
+#include "platform/ui/Fonts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+// The ledger window driven as a student drives it: keys on the real controls, focus moving
+// between cells, the frame's panels and function keys.
+class TestFrmTz : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServices> t;
+    QPointer<frmTz> w;
+
+    void openWindow() {
+        w = new frmTz(t->services);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void addBlock(const QString& title, const QString& data) {
+        QVERIFY(t->services.db.exec(QStringLiteral("insert into 数据块(类型, 标题, 数据块) values(?, ?, ?)"),
+                                    {QStringLiteral("台帐"), title, data}));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
+        QTest::keyClick(target, k, m);
+    }
+    // Digits on the numeric keypad into the focused cell.
+    void keypad(const QString& digits) {
+        for (QChar c : digits) {
+            const auto k = c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue());
+            key(k, Qt::KeypadModifier);
+        }
+    }
+    QLineEdit* cell(int i) { return requireChild<QLineEdit>(w, QStringLiteral("TxtSr_%1").arg(i)); }
+    QString mark(int i) { return requireChild<QLabel>(w, QStringLiteral("LbDc_%1").arg(i))->text(); }
+    QString label(const QString& name) { return requireChild<QLabel>(w, name)->text(); }
+    bool panelShown(const QString& name) { return requireChild<QWidget>(w, name)->isVisible(); }
+    QString announcementTitle() { return label(QStringLiteral("LabGg_6")); }
+    // Start a run on the block "账本" from the opening panel.
+    void startOnBlock() {
+        auto* range = requireChild<QComboBox>(w, QStringLiteral("ComFw"));
+        range->setCurrentIndex(range->findText(QStringLiteral("账本")));
+        key(Qt::Key_Return);
+        QCOMPARE(w->machine().state(), RunState::Running);
+    }
+
+private slots:
+    void initTestCase() { installChineseFonts(); }
+    void init() {
+        t = std::make_unique<TestServices>();
+        t->context().ModuleName = QStringLiteral("台帐录入");
+        t->context().UserClass = QStringLiteral("会计1");
+        t->context().UserName = QStringLiteral("张三");
+        LedgerRun::setLastLeftCell(0);
+    }
+    void cleanup() {
+        delete w.data();
+        t.reset();
+    }
+
+    void opensWithTheSettingsPanelOnly() {
+        openWindow();
+        QCOMPARE(t->dialogs.messageTexts(), QStringList{QStringLiteral("数据库中没有内容")});
+        QVERIFY(panelShown(QStringLiteral("FraCs")));
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("ImgCs_1"))->isVisible());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!requireChild<QWidget>(w, QStringLiteral("ImgCmd_%1").arg(i))->isVisible());
+        auto* range = requireChild<QComboBox>(w, QStringLiteral("ComFw"));
+        QCOMPARE(range->count(), 2);
+        QCOMPARE(label(QStringLiteral("LbXmXx")), QStringLiteral("会计1班  张三"));
+        QVERIFY(requireChild<QAction>(w, QStringLiteral("cz_1"))->isEnabled());
+        QVERIFY(!requireChild<QAction>(w, QStringLiteral("cz_2"))->isEnabled());
+        // Esc on the opening panel closes it and leaves the window idle.
+        key(Qt::Key_Escape);
+        QVERIFY(!panelShown(QStringLiteral("FraCs")));
+        QCOMPARE(requireChild<FramePictureButton>(w, QStringLiteral("ImgCmd_1"))->tag(), QStringLiteral("F2开始"));
+        QCOMPARE(w->machine().state(), RunState::Idle);
+    }
+
+    void rangeListsTheBlocksAndDisablesDigits() {
+        addBlock(QStringLiteral("b账本"), QStringLiteral("1"));
+        addBlock(QStringLiteral("a账本"), QStringLiteral("2"));
+        openWindow();
+        QVERIFY(t->dialogs.shown.isEmpty());
+        auto* range = requireChild<QComboBox>(w, QStringLiteral("ComFw"));
+        QCOMPARE(range->itemText(2), QStringLiteral("a账本"));
+        QCOMPARE(range->itemText(3), QStringLiteral("b账本"));
+        range->setCurrentIndex(2);
+        QVERIFY(!requireChild<QComboBox>(w, QStringLiteral("ComZs"))->isEnabled());
+        range->setCurrentIndex(0);
+        QVERIFY(requireChild<QComboBox>(w, QStringLiteral("ComXs"))->isEnabled());
+    }
+
+    void fieldChecksSendTheFocusBack() {
+        openWindow();
+        t->dialogs.clear();
+        auto* minutes = requireChild<QLineEdit>(w, QStringLiteral("TxtSj"));
+        minutes->setFocus();
+        minutes->setText(QStringLiteral("40"));
+        requireChild<QLineEdit>(w, QStringLiteral("Txt60"))->setFocus();
+        QCOMPARE(t->dialogs.messageTexts(), QStringList{QStringLiteral("请设置好训练时间，【1~30】分钟")});
+        QCOMPARE(t->dialogs.lastMessage()->title, QStringLiteral("警告"));
+        QTRY_COMPARE(QApplication::focusWidget(), minutes);
+        // Enter with the wrong value in the focused field keeps the panel open.
+        t->dialogs.clear();
+        key(Qt::Key_Return);
+        QCOMPARE(t->dialogs.messageTexts().size(), 1);
+        QVERIFY(panelShown(QStringLiteral("FraCs")));
+        QCOMPARE(w->machine().state(), RunState::Settings);
+
+        auto* c100 = requireChild<QLineEdit>(w, QStringLiteral("txt100"));
+        minutes->setText(QStringLiteral("5"));
+        c100->setFocus();
+        c100->setText(QStringLiteral("100"));
+        requireChild<QLineEdit>(w, QStringLiteral("Txt60"))->setFocus();
+        QCOMPARE(t->dialogs.messageTexts().last(), QStringLiteral("100分的个数不能比60分的小"));
+        QTRY_COMPARE(QApplication::focusWidget(), c100);
+    }
+
+    void cancelPutsBackOnlyTheRememberedFields() {
+        openWindow();
+        key(Qt::Key_Escape);
+        key(Qt::Key_F1);
+        QVERIFY(requireChild<QWidget>(w, QStringLiteral("ImgCs_1"))->isVisible());
+        requireChild<QComboBox>(w, QStringLiteral("ComZs"))->setCurrentIndex(5);
+        requireChild<QLineEdit>(w, QStringLiteral("TxtSj"))->setText(QStringLiteral("9"));
+        requireChild<QComboBox>(w, QStringLiteral("ComBackColor"))->setCurrentIndex(1);
+        requireChild<QCheckBox>(w, QStringLiteral("ChkBf"))->setChecked(true);
+        QVERIFY(requireChild<QWidget>(w, QStringLiteral("PicBfz"))->isVisible());
+        requireChild<QComboBox>(w, QStringLiteral("ComCk"))->setFocus();
+        key(Qt::Key_Escape);
+        QCOMPARE(requireChild<QComboBox>(w, QStringLiteral("ComZs"))->currentIndex(), 0);
+        QCOMPARE(requireChild<QLineEdit>(w, QStringLiteral("TxtSj"))->text(), QStringLiteral("5"));
+        QCOMPARE(requireChild<QComboBox>(w, QStringLiteral("ComBackColor"))->currentIndex(), 1);
+        QVERIFY(requireChild<QCheckBox>(w, QStringLiteral("ChkBf"))->isChecked());
+        QCOMPARE(w->backColour(), QColor(Qt::black));
+    }
+
+    // Enter on the opening panel confirms and starts; cells are judged as they are left.
+    void focusDrivenJudging() {
+        addBlock(QStringLiteral("账本"), QStringLiteral("1234567.12 22 33 44 55 66 77 88 99 1010 1111"));
+        openWindow();
+        startOnBlock();
+        QCOMPARE(label(QStringLiteral("LabSjy")), QStringLiteral("台帐_账本"));
+        QCOMPARE(label(QStringLiteral("LbYp_0")), QStringLiteral("1,234,567.12"));
+        QCOMPARE(QApplication::focusWidget(), cell(0));
+        keypad(QStringLiteral("1234567.12"));
+        QTest::keyClick(cell(0), Qt::Key_Comma); // a comma cannot be typed
+        QCOMPARE(cell(0)->text(), QStringLiteral("1234567.12"));
+        key(Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(mark(0), QStringLiteral("√"));
+        QCOMPARE(QApplication::focusWidget(), cell(1));
+        keypad(QStringLiteral("23"));
+        key(Qt::Key_Minus);
+        keypad(QStringLiteral("2"));
+        QCOMPARE(cell(1)->text(), QStringLiteral("22"));
+        // Clicking from cell 1 into cell 10 judges cell 1; leaving cell 10 judges 2 to 10.
+        QTest::mouseClick(cell(10), Qt::LeftButton);
+        QCOMPARE(mark(1), QStringLiteral("√"));
+        QCOMPARE(QApplication::focusWidget(), cell(10));
+        keypad(QStringLiteral("1010"));
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(mark(5), QStringLiteral("×"));
+        QCOMPARE(mark(10), QStringLiteral("×"));
+        QCOMPARE(label(QStringLiteral("Lbduic")), QStringLiteral("√ 2  × 9"));
+        // Back up to cell 10 (leaving the empty slot 11, right) and correct it: right goes up,
+        // wrong stays.
+        key(Qt::Key_Up);
+        cell(10)->clear();
+        keypad(QStringLiteral("1111"));
+        key(Qt::Key_Down);
+        QCOMPARE(mark(10), QStringLiteral("√"));
+        QCOMPARE(label(QStringLiteral("Lbduic")), QStringLiteral("√ 4  × 9"));
+    }
+
+    void pageOfEmptyEntersWrapsToPageTwo() {
+        openWindow();
+        t->dialogs.clear();
+        key(Qt::Key_Return);
+        for (int i = 0; i < 40; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(t->context().WrongCount, 40);
+        QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第2页，共2页"));
+        QCOMPARE(QApplication::focusWidget(), cell(0));
+        QCOMPARE(mark(0), QString());
+    }
+
+    // F3 pauses, Enter resumes, Esc pauses, Esc ends (不玩了), Esc says 再见 and writes the row.
+    void panelsAndFunctionKeys() {
+        addBlock(QStringLiteral("账本"), QStringLiteral("11 22 33"));
+        openWindow();
+        startOnBlock();
+        keypad(QStringLiteral("11"));
+        key(Qt::Key_F3);
+        QVERIFY(panelShown(QStringLiteral("PicGg")));
+        QCOMPARE(announcementTitle(), QStringLiteral("暂停公告"));
+        QCOMPARE(label(QStringLiteral("LabGg_2")), QStringLiteral("按回车继续，按ESC退出"));
+        QVERIFY(!requireChild<QAction>(w, QStringLiteral("cz_1"))->isEnabled());
+        QCOMPARE(mark(0), QStringLiteral("√")); // the focused cell is judged as the panel opens
+        t->clock.advance(60'000);                // paused time is not counted
+        key(Qt::Key_Return);
+        QVERIFY(!panelShown(QStringLiteral("PicGg")));
+        QCOMPARE(QApplication::focusWidget(), cell(0));
+        key(Qt::Key_Return);
+        keypad(QStringLiteral("9"));              // typed after the resume, wrong
+        key(Qt::Key_Return);
+        QCOMPARE(mark(1), QStringLiteral("×"));
+        t->clock.advance(7'000);
+        w->tickNow();
+        QCOMPARE(label(QStringLiteral("LbTim")), QStringLiteral("0:7 / 5"));
+        QCOMPARE(label(QStringLiteral("LbFs")), QStringLiteral("1分"));
+
+        key(Qt::Key_Escape);
+        QCOMPARE(announcementTitle(), QStringLiteral("暂停公告"));
+        key(Qt::Key_Escape);
+        QCOMPARE(announcementTitle(), QStringLiteral("训练结束"));
+        QCOMPARE(label(QStringLiteral("LabGg_0")), QStringLiteral(" 范围：账本"));
+        QCOMPARE(label(QStringLiteral("LabGg_1")), QStringLiteral("得分： 1分。"));
+        QCOMPARE(label(QStringLiteral("LabGg_2")), QStringLiteral("√ 1× 1"));
+        QCOMPARE(label(QStringLiteral("LabGg_3")), QStringLiteral("用时：0:7 / 5"));
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("CmdGg_0"))->isVisible());
+        QVERIFY(requireChild<QAction>(w, QStringLiteral("cz_4"))->isEnabled());
+        QCOMPARE(HistoryStore::count(t->services.db), 0);
+        key(Qt::Key_Escape);
+        QCOMPARE(HistoryStore::count(t->services.db), 1);
+        QVERIFY(!panelShown(QStringLiteral("PicGg")));
+        QVERIFY(!panelShown(QStringLiteral("PicTm")));
+        QCOMPARE(requireChild<FramePictureButton>(w, QStringLiteral("ImgCmd_2"))->tag(), QStringLiteral("ESC返回"));
+        HistoryEntry row;
+        HistoryStore::readNewestFirst(t->services.db, [&](HistoryEntry&& e) { row = e; });
+        QCOMPARE(row.form, QStringLiteral("台帐录入"));
+        QCOMPARE(row.right, QStringLiteral("1"));
+        QCOMPARE(row.wrong, QStringLiteral("1"));
+        QCOMPARE(row.duration, QStringLiteral("0:7"));
+    }
+
+    void timeUpStopsAndReviewPagesThrough() {
+        addBlock(QStringLiteral("账本"), QStringLiteral("1 2 3"));
+        openWindow();
+        requireChild<QCheckBox>(w, QStringLiteral("ChkTs"))->setChecked(false);
+        startOnBlock();
+        QVERIFY(!requireChild<QLabel>(w, QStringLiteral("LbDc_0"))->isVisible());
+        for (int i = 0; i < 40; ++i)
+            key(Qt::Key_Return);
+        keypad(QStringLiteral("7"));
+        t->clock.advance(300'000);
+        w->tickNow();
+        QCOMPARE(announcementTitle(), QStringLiteral("训练结束"));
+        // Page 1: the three numbers left empty are wrong, the empty slots right.
+        QCOMPARE(t->context().WrongCount, 3);
+        key(Qt::Key_Return); // 再见: the focused cell is judged as stopped (typed wrong: counted)
+        QCOMPARE(t->context().WrongCount, 4);
+        QCOMPARE(HistoryStore::count(t->services.db), 1);
+
+        key(Qt::Key_F6);
+        QVERIFY(panelShown(QStringLiteral("PicTm")));
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("PicTm"))->isEnabled());
+        QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共2页"));
+        QVERIFY(requireChild<QLabel>(w, QStringLiteral("LbDc_0"))->isVisible());
+        QCOMPARE(mark(0), QStringLiteral("×"));
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("ImgFy_0"))->isVisible());
+        QVERIFY(requireChild<QWidget>(w, QStringLiteral("ImgFy_1"))->isVisible());
+        key(Qt::Key_Right);
+        QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第2页，共2页"));
+        QCOMPARE(cell(0)->text(), QStringLiteral("7"));
+        QCOMPARE(label(QStringLiteral("LbYp_1")), QStringLiteral("2")); // never judged: the raw value
+        key(Qt::Key_Left);
+        QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共2页"));
+        key(Qt::Key_F6);
+        QVERIFY(!panelShown(QStringLiteral("PicTm")));
+    }
+
+    void returnWithTheEndPanelWritesNothing() {
+        t->context().MusicOn = 1;
+        openWindow();
+        key(Qt::Key_Return);
+        key(Qt::Key_F4);
+        QCOMPARE(announcementTitle(), QStringLiteral("训练结束"));
+        QSignalSpy returned(w.data(), &TrainingFrame::returnedToMenu);
+        t->context().MusicFile = QStringLiteral("sound\\sound2.mid");
+        t->sound.commands.clear();
+        key(Qt::Key_F5);
+        QCOMPARE(returned.count(), 1);
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(HistoryStore::count(t->services.db), 0);
+        QCOMPARE(t->sound.commands, QStringList({QStringLiteral("stop MIDI"), QStringLiteral("close MIDI")}));
+        QVERIFY(t->context().MusicFile.isEmpty());
+    }
+
+    void escWhenIdleLeavesTheMusicPlaying() {
+        openWindow();
+        key(Qt::Key_Return); // confirm and start
+        key(Qt::Key_F4);
+        key(Qt::Key_Return); // 再见
+        t->context().MusicFile = QStringLiteral("sound\\sound2.mid");
+        t->sound.commands.clear();
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(t->sound.commands.isEmpty());
+    }
+
+    void clockIntervalIsBoundedBelow() {
+        QCOMPARE(frmTz::intervalFor(0, 0), 550);
+        QCOMPARE(frmTz::intervalFor(1, 0), 500);
+        QCOMPARE(frmTz::intervalFor(3, 2), 500);
+        QCOMPARE(frmTz::intervalFor(12, 0), 50);
+        QCOMPARE(frmTz::intervalFor(30, 0), 50);
+    }
+};
+
+QTEST_MAIN(TestFrmTz)
+#include "test_frmtz.moc"
