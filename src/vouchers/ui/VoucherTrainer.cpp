@@ -124,7 +124,8 @@ bool VoucherTrainer::ensureBooks() {
 void VoucherTrainer::listsLoaded() {
     m_dataPanel->setBookSelector(settingsPanel()->range());
     m_showData->setChecked(false);
-    ensureBooks();
+    if (!ensureBooks())
+        services().dialogs.message(NoBookAtAll, QStringLiteral("提示"), MsgIcon::Warning, MsgButtons::Ok);
 }
 
 bool VoucherTrainer::copySettingsToContext() {
@@ -158,6 +159,7 @@ bool VoucherTrainer::prepareRun() {
         dialogs.message(NoBookGenerated, QString(), MsgIcon::None, MsgButtons::Ok);
         m_dataPanel->controller().generate();
         const QList<BookEntry> books = store.list();
+        context().RecordCount = static_cast<std::int16_t>(books.size());
         if (!books.isEmpty())
             book = store.byId(books.first().id);
     }

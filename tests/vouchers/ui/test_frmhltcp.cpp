@@ -146,15 +146,20 @@ void TestFrmHltCp::loadFindsOrMakesBooks() {
 }
 
 void TestFrmHltCp::declinedBookLeavesTrainerIdle() {
+    const QStringList declined{"数据库中没有内容，系统将自动产生", "请给数据块取个名字",
+                               "没有可用的传票数据，请先在“数据管理”中产生或导入传票。"};
+    const auto prompts = [this] {
+        QStringList texts;
+        for (const auto& s : m_ts->dialogs.shown)
+            texts << s.text;
+        m_ts->dialogs.clear();
+        return texts;
+    };
     open(); // the name is not given: no book
+    QCOMPARE(prompts(), declined);
     QCOMPARE(requireChild<QComboBox>(m_window, QStringLiteral("ComFw"))->count(), 0);
-    m_ts->dialogs.clear();
     QTest::keyClick(m_window, Qt::Key_Return);
-    QStringList prompts;
-    for (const auto& s : m_ts->dialogs.shown)
-        prompts << s.text;
-    QCOMPARE(prompts, (QStringList{"数据库中没有内容，系统将自动产生", "请给数据块取个名字",
-                                   "没有可用的传票数据，请先在“数据管理”中产生或导入传票。"}));
+    QCOMPARE(prompts(), declined);
     QCOMPARE(m_window->machine().state(), RunState::Idle);
     QVERIFY(!m_window->trainingArea()->isVisible());
     QVERIFY(m_window->machine().enabled(FrameCommand::Start));
