@@ -283,6 +283,16 @@ void VoucherTrainer::entryStep(VoucherKey key) {
 
 bool VoucherTrainer::moduleKey(QKeyEvent* event) {
     const int key = event->key();
+    // The data panel in front keeps the window's own keys to itself: Esc closes it as "关闭"
+    // does, and Enter or a function key cannot start a run behind it.
+    if (m_dataPanel->isVisible()) {
+        if (key == Qt::Key_Escape) {
+            if (auto* close = m_dataPanel->findChild<QPushButton*>(QStringLiteral("CmdDat_4")))
+                close->click();
+            return true;
+        }
+        return key == Qt::Key_Return || key == Qt::Key_Enter || (key >= Qt::Key_F1 && key <= Qt::Key_F35);
+    }
     if ((key >= Qt::Key_F1 && key <= Qt::Key_F35) || key == Qt::Key_Escape)
         return false;
     if (machine().settingsOpen() || machine().announcementShown())

@@ -143,6 +143,12 @@ void TestFrmHltCp::loadFindsOrMakesBooks() {
     auto* dataPanel = requireChild<QFrame>(m_window, QStringLiteral("PicDat"));
     QVERIFY(dataPanel->isVisible());
     QCOMPARE(requireChild<QListWidget>(dataPanel, QStringLiteral("List1"))->count(), 1);
+    // Enter there starts nothing; Esc closes the data panel and leaves the settings open.
+    QTest::keyClick(dataPanel, Qt::Key_Return);
+    QVERIFY(m_window->machine().settingsOpen());
+    QTest::keyClick(dataPanel, Qt::Key_Escape);
+    QVERIFY(!dataPanel->isVisible());
+    QVERIFY(m_window->machine().settingsOpen());
 }
 
 void TestFrmHltCp::declinedBookLeavesTrainerIdle() {
