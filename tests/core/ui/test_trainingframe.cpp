@@ -1,0 +1,253 @@
+#include "TestServices.h"
+#include "core/HistoryRecords.h"
+#include "core/ui/FrameAnnouncePanel.h"
+#include "core/ui/FramePictureButton.h"
+#include "core/ui/FrameSettingsPanel.h"
+#include "core/ui/TrainingFrame.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+// A module as small as a module can be: it counts what the frame asks of it, refuses a start on
+// request and has one panel of its own, so the frame's hooks can be checked without a real module.
+class ProbeModule : public TrainingFrame {
+public:
+    explicit ProbeModule(Services& s) : TrainingFrame(s, options()) {
+        extra = new QLineEdit(this);
+        extra->setObjectName(QStringLiteral("TxtExtra"));
+        settingsPanel()->addRow(QStringLiteral("附加"), extra);
+        finishLoading();
+    }
+    static FrameOptions options() {
+        FrameOptions o;
+        o.windowTitle = QStringLiteral("探针");
+        o.title = QStringLiteral("探针");
+        o.description = QStringLiteral("说明");
+        return o;
+    }
+    QLineEdit* extra = nullptr;
+    bool refuseStart = false;
+    int begun = 0;
+    QString remembered;
+    QStringList moduleTags;
+
+protected:
+    bool prepareRun() override { return !refuseStart; }
+    void beginRun() override { ++begun; }
+    void rememberModuleSettings() override { remembered = extra->text(); }
+    void restoreModuleSettings() override { extra->setText(remembered); }
+    bool announcementButton(int, const QString& tag) override {
+        if (tag != QStringLiteral("下一关"))
+            return false;
+        moduleTags << tag;
+        hideAnnouncement();
+        releaseClock();
+        return true;
+    }
+};
+
+class TestTrainingFrame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServices> t;
+    QPointer<ProbeModule> w;
+
+    void open() {
+        w = new ProbeModule(t->services);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(), k); }
+    void music(std::initializer_list<int> numbers) {
+        QDir(t->context().ProgramFolder).mkpath(QStringLiteral("sound"));
+        for (int n : numbers) {
+            QFile f(t->context().ProgramFolder + QStringLiteral("/sound/sound%1.mid").arg(n));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+
+private slots:
+    void init() {
+        t = std::make_unique<TestServices>();
+        t->context().ModuleName = QStringLiteral("探针");
+    }
+    void cleanup() {
+        delete w.data();
+        t.reset();
+    }
+
+    void musicPickedOnFirstShowAndConfirmed() {
+        music({1, 2, 3});
+        t->context().MusicOn = 1;
+        t->random.script({0.99}); // Int(0.99 × 2) + 1 = 2
+        open();
+        auto* list = requireChild<QComboBox>(w, QStringLiteral("ComYy"));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentIndex(), 2);
+        QCOMPARE(t->random.reseeds, 1);
+        const QString chosen = QStringLiteral("sound\\") + list->currentText();
+        QCOMPARE(t->context().MusicFile, chosen);
+        QCOMPARE(t->sound.commands.first(), QStringLiteral("open ") + chosen + QStringLiteral(" alias MIDI type sequencer"));
+        // "确定" with another file switches the music.
+        list->setCurrentIndex(0);
+        t->sound.commands.clear();
+        key(Qt::Key_Return);
+        QCOMPARE(t->sound.commands,
+                 QStringList({QStringLiteral("stop MIDI"), QStringLiteral("close MIDI"),
+                              QStringLiteral("open sound\\sound1.mid alias MIDI type sequencer"),
+                              QStringLiteral("play  MIDI")}));
+        // Unticking "播放" stops it at once.
+        t->sound.commands.clear();
+        requireChild<QCheckBox>(w, QStringLiteral("ChkPlayYY"))->setChecked(false);
+        QCOMPARE(t->context().MusicOn, std::int16_t(0));
+        QCOMPARE(t->sound.commands, QStringList({QStringLiteral("stop MIDI"), QStringLiteral("close MIDI")}));
+    }
+
+    void fewerThanTwoMusicFilesPlayNothing() {
+        music({5});
+        t->context().MusicOn = 1;
+        open();
+        QVERIFY(t->sound.commands.isEmpty());
+        QVERIFY(t->dialogs.shown.isEmpty());
+    }
+
+    void pictureButtonsFallBackToTheirTag() {
+        open();
+        key(Qt::Key_Escape);
+        auto* start = requireChild<FramePictureButton>(w, QStringLiteral("ImgCmd_1"));
+        QCOMPARE(start->tag(), QStringLiteral("F2开始"));
+        QVERIFY(!start->hasPicture());
+        QCOMPARE(start->text(), QStringLiteral("F2开始"));
+        // With the picture present it is shown instead of the text.
+        QDir(t->context().ProgramFolder).mkpath(QStringLiteral("image/按钮"));
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(t->context().ProgramFolder + QStringLiteral("/image/按钮/F3暂停.jpg")));
+        QTest::mouseClick(start, Qt::LeftButton); // the tag's digit: Start
+        QCOMPARE(w->begun, 1);
+        QCOMPARE(start->tag(), QStringLiteral("F3暂停"));
+        QVERIFY(start->hasPicture());
+        QVERIFY(start->text().isEmpty());
+        QTest::mouseClick(start, Qt::LeftButton); // Pause
+        QCOMPARE(w->machine().state(), RunState::Paused);
+    }
+
+    void disabledCommandsDoNothing() {
+        open();
+        key(Qt::Key_Return); // confirm and start
+        QCOMPARE(w->begun, 1);
+        key(Qt::Key_F2); // Start is off while running
+        key(Qt::Key_F6); // Review too
+        key(Qt::Key_F5); // and Return
+        QCOMPARE(w->begun, 1);
+        QVERIFY(!w.isNull());
+        QCOMPARE(w->machine().state(), RunState::Running);
+    }
+
+    void refusedStartStaysIdle() {
+        open();
+        w->refuseStart = true;
+        key(Qt::Key_Return);
+        QCOMPARE(w->machine().state(), RunState::Idle);
+        QCOMPARE(w->begun, 0);
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("PicTm"))->isVisible());
+    }
+
+    // Start over the end panel first records the finished run, as "再见" would.
+    void startOverTheEndPanelRecordsFirst() {
+        open();
+        key(Qt::Key_Return);
+        key(Qt::Key_F4);
+        QVERIFY(w->machine().announcementShown());
+        w->invoke(FrameCommand::Start);
+        QCOMPARE(HistoryStore::count(t->services.db), 1);
+        QCOMPARE(w->machine().state(), RunState::Running);
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("PicGg"))->isVisible());
+        QCOMPARE(w->begun, 2);
+    }
+
+    void timeLimitZeroStopsAtTheFirstTick() {
+        open();
+        requireChild<QLineEdit>(w, QStringLiteral("TxtSj"))->setText(QStringLiteral("0"));
+        w->invoke(FrameCommand::Start);
+        t->clock.advance(500);
+        w->tickNow();
+        QCOMPARE(w->machine().state(), RunState::Ended);
+        QCOMPARE(requireChild<QLabel>(w, QStringLiteral("LbTim"))->text(), QStringLiteral("0:0 / 0"));
+    }
+
+    void progressFollowsTheClock() {
+        open();
+        key(Qt::Key_Return);
+        auto* frame = requireChild<QWidget>(w, QStringLiteral("LbJdk"));
+        auto* fill = requireChild<QWidget>(w, QStringLiteral("LbJdt"));
+        t->clock.advance(150'000);
+        w->tickNow();
+        QCOMPARE(fill->width(), frame->width() / 2);
+        QCOMPARE(t->context().DurationText, QStringLiteral("2:30"));
+    }
+
+    void moduleSettingsPutBackByCancel() {
+        open();
+        key(Qt::Key_Escape); // the opening panel
+        key(Qt::Key_F1);
+        w->extra->setText(QStringLiteral("changed"));
+        QTest::mouseClick(requireChild<QWidget>(w, QStringLiteral("ImgCs_1")), Qt::LeftButton);
+        QVERIFY(w->extra->text().isEmpty());
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("FraCs"))->isVisible());
+    }
+
+    // A module panel: Enter presses its first button, the module handles the tag, the clock
+    // held meanwhile does not count.
+    void modulePanelsAndHeldClock() {
+        open();
+        key(Qt::Key_Return);
+        t->clock.advance(10'000);
+        w->holdClock();
+        w->showAnnouncement({QStringLiteral("过关通告"), {QStringLiteral("恭喜您")}, QStringLiteral("下一关"),
+                             QStringLiteral("不玩了")});
+        QCOMPARE(requireChild<QLabel>(w, QStringLiteral("LabGg_6"))->text(), QStringLiteral("过关通告"));
+        t->clock.advance(60'000);
+        key(Qt::Key_Return);
+        QCOMPARE(w->moduleTags, QStringList{QStringLiteral("下一关")});
+        QVERIFY(!w->machine().announcementShown());
+        t->clock.advance(2'000);
+        w->tickNow();
+        QCOMPARE(requireChild<QLabel>(w, QStringLiteral("LbTim"))->text(), QStringLiteral("0:12 / 5"));
+    }
+
+    void colourChoices() {
+        open();
+        auto* colour = requireChild<QComboBox>(w, QStringLiteral("ComBackColor"));
+        colour->setCurrentIndex(2);
+        QCOMPARE(w->backColour(), QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+        QCOMPARE(w->textColour(), QColor(Qt::white));
+        colour->setCurrentIndex(3);
+        QCOMPARE(w->backColour(), QColor(128, 187, 248));
+        QCOMPARE(w->textColour(), QColor(Qt::black));
+    }
+
+    void draggingTheBackgroundMovesTheWindow() {
+        open();
+        key(Qt::Key_Return);
+        auto* bg = requireChild<QWidget>(w, QStringLiteral("PicBj"));
+        const QPoint before = w->pos();
+        QTest::mousePress(bg, Qt::LeftButton, {}, QPoint(5, 300));
+        QMouseEvent move(QEvent::MouseMove, QPointF(35, 320), bg->mapToGlobal(QPointF(35, 320)), Qt::LeftButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(bg, &move);
+        QTest::mouseRelease(bg, Qt::LeftButton, {}, QPoint(35, 320));
+        QCOMPARE(w->pos(), before + QPoint(30, 20));
+    }
+};
+
+QTEST_MAIN(TestTrainingFrame)
+#include "test_trainingframe.moc"
