@@ -336,8 +336,18 @@ void TestFrmHltCp::cancelPutsSettingsBack() {
     fullPrompt->setFocus();
     QCOMPARE(m_ts->dialogs.messageTexts(), QStringList{"数据格式不对，请检查"});
     QTRY_VERIFY(row->hasFocus());
-    requireChild<QScrollBar>(m_window, QStringLiteral("VSWz_2"))->setValue(3);
-    QCOMPARE(requireChild<QLineEdit>(m_window, QStringLiteral("TxtWz_2"))->text(), QStringLiteral("C"));
+    auto* faceBar = requireChild<QScrollBar>(m_window, QStringLiteral("VSWz_2"));
+    auto* face = requireChild<QLineEdit>(m_window, QStringLiteral("TxtWz_2"));
+    faceBar->setValue(3);
+    QCOMPARE(face->text(), QStringLiteral("C"));
+    // A face letter typed into the field moves the spinner that Start reads.
+    row->setText(QStringLiteral("2"));
+    face->setFocus();
+    face->setText(QStringLiteral("B"));
+    m_ts->dialogs.clear();
+    fullPrompt->setFocus();
+    QVERIFY(m_ts->dialogs.shown.isEmpty());
+    QCOMPARE(faceBar->value(), 2);
 }
 
 void TestFrmHltCp::eightyGroupsEndTheRun() {
