@@ -298,7 +298,7 @@ void FrmFm::paintEvent(QPaintEvent*) {
     p.drawLine(0, titleHeight, width(), titleHeight);
 
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
-    p.setBrush(QColor(6, 28, 56, 120));
+    p.setBrush(QColor(8, 38, 76, 178));
     p.drawRoundedRect(QRectF(descriptionArea), 12, 12);
 
     p.setPen(QPen(QColor(0, 0, 0, 120), 1));
@@ -307,8 +307,10 @@ void FrmFm::paintEvent(QPaintEvent*) {
 }
 
 void FrmFm::closeEvent(QCloseEvent* event) {
-    // Closed from outside (the window manager): the same as "×".
-    event->ignore();
+    // Closed from outside (the window manager, or the application closing its windows while it
+    // quits): the program ends as with "×". The close itself is never refused, since quitting
+    // gives up when a window refuses to close.
+    event->accept();
     emit endProgram();
 }
 

@@ -84,8 +84,19 @@ QPixmap backdrop(const TrainingContext& context, QSize size) {
 }
 
 QPixmap frame(const TrainingContext& context, QSize size) {
-    QPixmap picture = fromFile(context, QStringLiteral("image\\边框.png"), size);
-    return picture.isNull() ? drawnFrame(size) : picture;
+    const QPixmap picture = fromFile(context, QStringLiteral("image\\边框.png"), size);
+    if (picture.isNull())
+        return drawnFrame(size);
+    // The picture may be open in the middle; the panel inside must never show the menu through it.
+    QPixmap composed(size);
+    composed.fill(Qt::transparent);
+    QPainter p(&composed);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(248, 250, 252));
+    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(8, 8, -8, -8), 8, 8);
+    p.drawPixmap(0, 0, picture);
+    return composed;
 }
 
 QPixmap marker(int side) {

@@ -426,6 +426,7 @@ private Q_SLOTS:
         QTest::addRow("item 0 clicked") << "click0";
         QTest::addRow("Esc on the menu") << "esc";
         QTest::addRow("the × label") << "close";
+        QTest::addRow("closed from outside") << "outside";
     }
     void endingTheProgram() {
         QFETCH(QString, how);
@@ -438,8 +439,10 @@ private Q_SLOTS:
             QTest::mouseClick(item(0), Qt::LeftButton);
         else if (how == QLatin1String("esc"))
             key(Qt::Key_Escape);
-        else
+        else if (how == QLatin1String("close"))
             QTest::mouseClick(child<QLabel>(QStringLiteral("LabKz_0")), Qt::LeftButton);
+        else
+            QVERIFY(m_fm->close()); // quitting closes every window: the menu must never refuse
         QCOMPARE(m_ended->count(), 1);
         QVERIFY(m_opened.isEmpty());
     }
