@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 FrameOptions moleOptions() {
@@ -93,6 +94,8 @@ void frmDis::beginRun() {
     m_game.start(m_startSettings, now());
     machine().setEnabled(FrameCommand::Settings, false);
     paintGame();
+    // The frame writes its own clock line once this returns; the game's line goes back at once.
+    QTimer::singleShot(0, this, [this] { paintGame(); });
 }
 
 void frmDis::tick(qint64 nowMs) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 class TestFrmDis : public QObject {
@@ -21,7 +22,12 @@ class TestFrmDis : public QObject {
     std::unique_ptr<TestServices> t;
     QPointer<frmDis> w;
 
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w.data(), k, m); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(w.data(), k, m);
+        // The tests tick the game themselves on the fake clock; the window's own timer must not
+        // add a tick of its own when the machine is slow.
+        requireChild<QTimer>(w, QStringLiteral("Timer1"))->stop();
+    }
     // Half-second clock ticks on the fake clock.
     void ticks(int n) {
         for (int i = 0; i < n; ++i) {
