@@ -3,8 +3,9 @@
 #include "core/HistoryRecords.h"
 
 QString HistoryTable::headerLayout() {
-    return QStringLiteral("^|^序号^|^ 记录时间 |^  班级  |^  姓名  |^   形式  |^模块|^     范围      |^      考试难度       "
-                          "|^ 持续时间|^ √ |^ ×  |^ 成绩   ");
+    return QStringLiteral(
+        "^|^序号^|^ 记录时间 |^  班级  |^  姓名  |^   形式  |^模块|^     范围      |^      考试难度       "
+        "|^ 持续时间|^ √ |^ ×  |^ 成绩   ");
 }
 
 QStringList HistoryTable::layoutPieces(const QString& layout) {
@@ -56,9 +57,9 @@ void HistoryTable::clear() {
 void HistoryTable::append(const HistoryEntry& entry) {
     Row row{};
     if (entry.hasDate) {
-        const QString* values[FieldCount] = {&entry.date,       &entry.className, &entry.name,  &entry.form,
-                                             &entry.module,     &entry.range,     &entry.difficulty,
-                                             &entry.duration,   &entry.right,     &entry.wrong, &entry.score};
+        const QString* values[FieldCount] = {&entry.date,   &entry.className, &entry.name,       &entry.form,
+                                             &entry.module, &entry.range,     &entry.difficulty, &entry.duration,
+                                             &entry.right,  &entry.wrong,     &entry.score};
         for (int i = 0; i < FieldCount; ++i)
             row.fields[i] = intern(i, *values[i]);
         row.number = ++m_lastNumber;

@@ -37,4 +37,6 @@ bool MenuUsers::remove(int index) {
     return true;
 }
 
-QString MenuUsers::entryText(const UserEntry& user) { return user.className + QStringLiteral(" _ ") + user.name; }
+QString MenuUsers::entryText(const UserEntry& user) {
+    return user.className + QStringLiteral(" _ ") + user.name;
+}

@@ -10,10 +10,11 @@
 namespace {
 // A row as another program run could have left it; a null date gives a row the viewer blanks.
 void insertRow(Database& db, const QVariant& date, const QString& name, const QVariant& score) {
-    QVERIFY(db.exec(QStringLiteral("INSERT INTO 历史记录 (记录时间, 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 评分标准, "
-                                   "持续时间, 对, 错, 成绩) VALUES (?, '会计1班', ?, '台帐录入', '练习', '随机', "
-                                   "'整数5,小数2', '和120满160', '3:7', 12, 3, ?)"),
-                    {date, name, score}));
+    QVERIFY(db.exec(
+        QStringLiteral("INSERT INTO 历史记录 (记录时间, 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 评分标准, "
+                       "持续时间, 对, 错, 成绩) VALUES (?, '会计1班', ?, '台帐录入', '练习', '随机', "
+                       "'整数5,小数2', '和120满160', '3:7', 12, 3, ?)"),
+        {date, name, score}));
 }
 
 QStringList rowTexts(const HistoryTable& table, int row) {
@@ -29,9 +30,8 @@ class TestMenuHistoryTable : public QObject {
 
 private Q_SLOTS:
     void headers() {
-        QCOMPARE(HistoryTable::headers(),
-                 (QStringList{"", "序号", "记录时间", "班级", "姓名", "形式", "模块", "范围", "考试难度", "持续时间", "√",
-                              "×", "成绩"}));
+        QCOMPARE(HistoryTable::headers(), (QStringList{"", "序号", "记录时间", "班级", "姓名", "形式", "模块", "范围",
+                                                       "考试难度", "持续时间", "√", "×", "成绩"}));
         const QStringList pieces = HistoryTable::layoutPieces(HistoryTable::headerLayout());
         QCOMPARE(pieces.size(), int(HistoryTable::ColumnCount));
         // The widths come from the pieces with their spaces.

@@ -158,18 +158,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("module");
-        QTest::addRow("0") << 0 << "退出系统(0)" << "";
-        QTest::addRow("1") << 1 << "打地鼠 (1)" << "打地鼠";
-        QTest::addRow("2") << 2 << "消消看 (2)" << "消消看";
-        QTest::addRow("3") << 3 << "台帐录入(3)" << "台帐录入";
-        QTest::addRow("4") << 4 << "左右对照(4)" << "左右对照";
-        QTest::addRow("5") << 5 << "对屏录入(5)" << "对屏录入";
-        QTest::addRow("6") << 6 << "翰林提传票(6)" << "翰林提传票";
-        QTest::addRow("7") << 7 << "百张五排传票(7)" << "百张五排传票";
-        QTest::addRow("8") << 8 << "百张对角传票(8)" << "百张对角传票";
-        QTest::addRow("9") << 9 << "历史记录(9)" << "";
-        QTest::addRow("10") << 10 << "用户管理(A)" << "";
-        QTest::addRow("outside") << 11 << "" << "";
+        QTest::addRow("0") << 0 << "退出系统(0)"
+                           << "";
+        QTest::addRow("1") << 1 << "打地鼠 (1)"
+                           << "打地鼠";
+        QTest::addRow("2") << 2 << "消消看 (2)"
+                           << "消消看";
+        QTest::addRow("3") << 3 << "台帐录入(3)"
+                           << "台帐录入";
+        QTest::addRow("4") << 4 << "左右对照(4)"
+                           << "左右对照";
+        QTest::addRow("5") << 5 << "对屏录入(5)"
+                           << "对屏录入";
+        QTest::addRow("6") << 6 << "翰林提传票(6)"
+                           << "翰林提传票";
+        QTest::addRow("7") << 7 << "百张五排传票(7)"
+                           << "百张五排传票";
+        QTest::addRow("8") << 8 << "百张对角传票(8)"
+                           << "百张对角传票";
+        QTest::addRow("9") << 9 << "历史记录(9)"
+                           << "";
+        QTest::addRow("10") << 10 << "用户管理(A)"
+                            << "";
+        QTest::addRow("outside") << 11 << ""
+                                 << "";
     }
     void items() {
         QFETCH(int, item);

@@ -47,17 +47,32 @@ private Q_SLOTS:
         QTest::addColumn<MenuUsers::AddResult>("result");
         QTest::addColumn<QString>("entry");
         using R = MenuUsers::AddResult;
-        QTest::addRow("two characters") << "李明" << "" << "" << R::Added << " _ 李明";
-        QTest::addRow("spaces trimmed") << "  赵六 " << " 007 " << " 会计1班  " << R::Added << "会计1班 _ 赵六";
-        QTest::addRow("one character") << "李" << "1" << "会计1班" << R::BadName << "";
-        QTest::addRow("one character among spaces") << "  李  " << "" << "" << R::BadName << "";
-        QTest::addRow("empty") << "" << "" << "" << R::BadName << "";
-        QTest::addRow("one character outside the basic plane") << QString::fromUtf8("\U00020000") << "" << ""
-                                                               << R::BadName << "";
-        QTest::addRow("name exists in another class") << "张三" << "9" << "金融2班" << R::Exists << "";
-        QTest::addRow("quotes and SQL") << "O'Brien\"; DROP TABLE 用户;--" << "1'2" << "会'计"
-                                        << R::Added << "会'计 _ O'Brien\"; DROP TABLE 用户;--";
-        QTest::addRow("underscore marks") << "甲 _ 乙" << "" << "A _ B" << R::Added << "A _ B _ 甲 _ 乙";
+        QTest::addRow("two characters") << "李明"
+                                        << ""
+                                        << "" << R::Added << " _ 李明";
+        QTest::addRow("spaces trimmed") << "  赵六 "
+                                        << " 007 "
+                                        << " 会计1班  " << R::Added << "会计1班 _ 赵六";
+        QTest::addRow("one character") << "李"
+                                       << "1"
+                                       << "会计1班" << R::BadName << "";
+        QTest::addRow("one character among spaces") << "  李  "
+                                                    << ""
+                                                    << "" << R::BadName << "";
+        QTest::addRow("empty") << ""
+                               << ""
+                               << "" << R::BadName << "";
+        QTest::addRow("one character outside the basic plane") << QString::fromUtf8("\U00020000") << ""
+                                                               << "" << R::BadName << "";
+        QTest::addRow("name exists in another class") << "张三"
+                                                      << "9"
+                                                      << "金融2班" << R::Exists << "";
+        QTest::addRow("quotes and SQL") << "O'Brien\"; DROP TABLE 用户;--"
+                                        << "1'2"
+                                        << "会'计" << R::Added << "会'计 _ O'Brien\"; DROP TABLE 用户;--";
+        QTest::addRow("underscore marks") << "甲 _ 乙"
+                                          << ""
+                                          << "A _ B" << R::Added << "A _ B _ 甲 _ 乙";
     }
     void add() {
         QFETCH(QString, name);
@@ -108,7 +123,8 @@ private Q_SLOTS:
         QCOMPARE(users.texts().at(1), QStringLiteral("金融2班 _ 张三"));
         QVERIFY(users.remove(1));
         QCOMPARE(users.texts(), (QStringList{QStringLiteral(" _ 李四"), QStringLiteral("会计1班 _ 张三")}));
-        const QueryResult left = temp.db.query(QStringLiteral("SELECT * FROM 用户 WHERE 姓名=?"), {QStringLiteral("张三")});
+        const QueryResult left =
+            temp.db.query(QStringLiteral("SELECT * FROM 用户 WHERE 姓名=?"), {QStringLiteral("张三")});
         QCOMPARE(left.count(), 1);
         QCOMPARE(left.rows[0].text(QStringLiteral("班级")), QStringLiteral("会计1班"));
         // A NULL class is matched by the empty class the list shows.

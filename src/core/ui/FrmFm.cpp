@@ -154,7 +154,9 @@ void FrmFm::chooseItem(int item) {
     m_items->moveMarker(item);
 }
 
-bool FrmFm::panelOpen() const { return m_login->isVisible() || m_register->isVisible(); }
+bool FrmFm::panelOpen() const {
+    return m_login->isVisible() || m_register->isVisible();
+}
 
 void FrmFm::openLoginPanel() {
     m_register->hide();
@@ -327,4 +329,6 @@ void FrmFm::mouseMoveEvent(QMouseEvent* event) {
         move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
-void FrmFm::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }
+void FrmFm::mouseReleaseEvent(QMouseEvent*) {
+    m_dragging = false;
+}

@@ -50,11 +50,11 @@ FrmLsJl::FrmLsJl(Services& services, QWidget* parent)
     close->setGeometry(width() - 44, 5, 34, 30);
     connect(close, &MenuClickLabel::clicked, this, &QWidget::close);
 
-    auto* clear = new HistoryPictureButton(QStringLiteral("F1清空"),
-                                           services.context.programPath(QStringLiteral("image\\按钮\\F1清空.jpg")), this);
+    auto* clear = new HistoryPictureButton(
+        QStringLiteral("F1清空"), services.context.programPath(QStringLiteral("image\\按钮\\F1清空.jpg")), this);
     clear->setObjectName(QStringLiteral("ImgCmd_0"));
-    auto* back = new HistoryPictureButton(QStringLiteral("ESC返回"),
-                                          services.context.programPath(QStringLiteral("image\\按钮\\ESC返回.jpg")), this);
+    auto* back = new HistoryPictureButton(
+        QStringLiteral("ESC返回"), services.context.programPath(QStringLiteral("image\\按钮\\ESC返回.jpg")), this);
     back->setObjectName(QStringLiteral("ImgCmd_1"));
     const int buttonTop = titleHeight + margin + gridHeight + (buttonRow - back->height()) / 2;
     back->move(width() - margin - back->width(), buttonTop);
@@ -89,14 +89,15 @@ void FrmLsJl::buildGrid() {
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setStyleSheet(QStringLiteral("QTableView { gridline-color: #b0b8c4; background: white; }"
-                                         "QHeaderView::section { background: #e0e0e0; color: black; padding: 3px;"
-                                         " border: 0; border-right: 1px solid #a0a8b4; border-bottom: 1px solid #a0a8b4; }"));
+    m_grid->setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: #b0b8c4; background: white; }"
+                       "QHeaderView::section { background: #e0e0e0; color: black; padding: 3px;"
+                       " border: 0; border-right: 1px solid #a0a8b4; border-bottom: 1px solid #a0a8b4; }"));
     sizeColumns();
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
                 m_model->setHighlightedRow(current.isValid() && current.column() != HistoryTable::Fixed ? current.row()
-                                                                                                       : -1);
+                                                                                                        : -1);
             });
 }
 
@@ -119,7 +120,9 @@ void FrmLsJl::sizeColumns() {
     m_grid->setGeometry(margin, titleHeight + margin, total + scrollBar + 2 * m_grid->frameWidth() + 2, gridHeight);
 }
 
-void FrmLsJl::askPassword() { m_password->open(); }
+void FrmLsJl::askPassword() {
+    m_password->open();
+}
 
 void FrmLsJl::checkPassword(const QString& typed) {
     if (!HistoryStore::passwordMatches(m_services.db, typed)) {
@@ -185,4 +188,6 @@ void FrmLsJl::mouseMoveEvent(QMouseEvent* event) {
         move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
-void FrmLsJl::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }
+void FrmLsJl::mouseReleaseEvent(QMouseEvent*) {
+    m_dragging = false;
+}

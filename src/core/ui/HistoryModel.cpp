@@ -27,7 +27,9 @@ void HistoryModel::repaintRow(int row) {
         emit dataChanged(index(row, 0), index(row, HistoryTable::ColumnCount - 1), {Qt::BackgroundRole});
 }
 
-int HistoryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_table.rowCount(); }
+int HistoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_table.rowCount();
+}
 
 int HistoryModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : HistoryTable::ColumnCount;

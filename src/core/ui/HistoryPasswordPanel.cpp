@@ -23,10 +23,10 @@ public:
 HistoryPasswordPanel::HistoryPasswordPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("FraPsd"));
     setFrameShape(QFrame::StyledPanel);
-    setStyleSheet(QStringLiteral(
-        "#FraPsd { background: #f4f7fb; border: 2px solid #2e6cb4; border-radius: 6px; }"
-        "#LabPsdTitle { background: #2e6cb4; color: white; font-weight: bold; padding: 5px 10px; }"
-        "QPushButton { min-width: 76px; padding: 4px 8px; }"));
+    setStyleSheet(
+        QStringLiteral("#FraPsd { background: #f4f7fb; border: 2px solid #2e6cb4; border-radius: 6px; }"
+                       "#LabPsdTitle { background: #2e6cb4; color: white; font-weight: bold; padding: 5px 10px; }"
+                       "QPushButton { min-width: 76px; padding: 4px 8px; }"));
 
     auto* title = new QLabel(QStringLiteral("密码验证"), this);
     title->setObjectName(QStringLiteral("LabPsdTitle"));
@@ -83,4 +83,6 @@ void HistoryPasswordPanel::retry() {
     m_box->selectAll();
 }
 
-QString HistoryPasswordPanel::typed() const { return m_box->text(); }
+QString HistoryPasswordPanel::typed() const {
+    return m_box->text();
+}

@@ -19,8 +19,12 @@ void MenuClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void MenuClickLabel::enterEvent(QEnterEvent*) { setHot(true); }
-void MenuClickLabel::leaveEvent(QEvent*) { setHot(false); }
+void MenuClickLabel::enterEvent(QEnterEvent*) {
+    setHot(true);
+}
+void MenuClickLabel::leaveEvent(QEvent*) {
+    setHot(false);
+}
 
 void MenuClickLabel::setHot(bool hot) {
     setStyleSheet(hot ? QStringLiteral("color: white; background: rgba(255,255,255,60); border-radius: 4px;")

@@ -13,7 +13,9 @@ MenuItemButton::MenuItemButton(int item, QWidget* parent) : QAbstractButton(pare
     resize(sizeHint());
 }
 
-QSize MenuItemButton::sizeHint() const { return {196, 52}; }
+QSize MenuItemButton::sizeHint() const {
+    return {196, 52};
+}
 
 void MenuItemButton::enterEvent(QEnterEvent*) {
     m_hot = true;

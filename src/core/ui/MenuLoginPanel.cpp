@@ -57,8 +57,12 @@ void MenuLoginPanel::reset() {
     updateButtons();
 }
 
-bool MenuLoginPanel::confirmEnabled() const { return m_buttons[Confirm]->isEnabled(); }
-bool MenuLoginPanel::cancelEnabled() const { return m_buttons[Cancel]->isEnabled(); }
+bool MenuLoginPanel::confirmEnabled() const {
+    return m_buttons[Confirm]->isEnabled();
+}
+bool MenuLoginPanel::cancelEnabled() const {
+    return m_buttons[Cancel]->isEnabled();
+}
 
 void MenuLoginPanel::confirm() {
     if (confirmEnabled())

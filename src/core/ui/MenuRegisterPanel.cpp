@@ -73,8 +73,12 @@ void MenuRegisterPanel::reset() {
     m_name->setFocus();
 }
 
-bool MenuRegisterPanel::confirmEnabled() const { return m_confirm->isEnabled(); }
-bool MenuRegisterPanel::cancelEnabled() const { return m_cancel->isEnabled(); }
+bool MenuRegisterPanel::confirmEnabled() const {
+    return m_confirm->isEnabled();
+}
+bool MenuRegisterPanel::cancelEnabled() const {
+    return m_cancel->isEnabled();
+}
 
 void MenuRegisterPanel::confirm() {
     if (confirmEnabled())

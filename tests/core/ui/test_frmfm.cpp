@@ -204,16 +204,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("topEntry"); // empty when refused
-        QTest::addRow("two-character name") << "李明" << "" << "用户注册成功" << "注册" << int(MsgIcon::Information)
-                                            << " _ 李明";
-        QTest::addRow("one-character name") << "李" << "会计1班" << "请填写规范的姓名" << "警告" << int(MsgIcon::Error)
-                                            << "";
-        QTest::addRow("name padded to one character") << "  李 " << "" << "请填写规范的姓名" << "警告"
-                                                      << int(MsgIcon::Error) << "";
-        QTest::addRow("name exists in another class") << "张三" << "金融2班" << "该用户已经存在，请选择其他名字。" << ""
-                                                      << int(MsgIcon::None) << "";
-        QTest::addRow("quotes") << "O'Neil \"Bo\"" << "会'计" << "用户注册成功" << "注册" << int(MsgIcon::Information)
-                                << "会'计 _ O'Neil \"Bo\"";
+        QTest::addRow("two-character name") << "李明"
+                                            << ""
+                                            << "用户注册成功"
+                                            << "注册" << int(MsgIcon::Information) << " _ 李明";
+        QTest::addRow("one-character name") << "李"
+                                            << "会计1班"
+                                            << "请填写规范的姓名"
+                                            << "警告" << int(MsgIcon::Error) << "";
+        QTest::addRow("name padded to one character") << "  李 "
+                                                      << ""
+                                                      << "请填写规范的姓名"
+                                                      << "警告" << int(MsgIcon::Error) << "";
+        QTest::addRow("name exists in another class") << "张三"
+                                                      << "金融2班"
+                                                      << "该用户已经存在，请选择其他名字。"
+                                                      << "" << int(MsgIcon::None) << "";
+        QTest::addRow("quotes") << "O'Neil \"Bo\""
+                                << "会'计"
+                                << "用户注册成功"
+                                << "注册" << int(MsgIcon::Information) << "会'计 _ O'Neil \"Bo\"";
     }
     void registerUser() {
         QFETCH(QString, name);
@@ -319,8 +329,7 @@ private Q_SLOTS:
         QTest::addRow("starts on 0") << QList<int>{} << 0;
         QTest::addRow("Down three times") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 3;
         QTest::addRow("Up from 0 wraps to 8") << QList<int>{Qt::Key_Up} << 8;
-        QTest::addRow("Down from 4 reaches 5 and stays")
-            << QList<int>{kp * Qt::Key_4, Qt::Key_Down, Qt::Key_Down} << 5;
+        QTest::addRow("Down from 4 reaches 5 and stays") << QList<int>{kp * Qt::Key_4, Qt::Key_Down, Qt::Key_Down} << 5;
         QTest::addRow("Up from 6 reaches 5") << QList<int>{kp * Qt::Key_6, Qt::Key_Up} << 5;
         QTest::addRow("keypad 5") << QList<int>{kp * Qt::Key_5} << 5;
         QTest::addRow("keypad 7 then Down") << QList<int>{kp * Qt::Key_7, Qt::Key_Down} << 8;

@@ -15,10 +15,11 @@
 
 namespace {
 void insertRow(Database& db, const QVariant& date, const QString& name, const QVariant& score) {
-    QVERIFY(db.exec(QStringLiteral("INSERT INTO 历史记录 (记录时间, 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 评分标准, "
-                                   "持续时间, 对, 错, 成绩) VALUES (?, '会计1班', ?, '打地鼠', '练习', '147', "
-                                   "'整数随机,小数0,3关', '和120满160', '2:5', 30, 1, ?)"),
-                    {date, name, score}));
+    QVERIFY(db.exec(
+        QStringLiteral("INSERT INTO 历史记录 (记录时间, 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 评分标准, "
+                       "持续时间, 对, 错, 成绩) VALUES (?, '会计1班', ?, '打地鼠', '练习', '147', "
+                       "'整数随机,小数0,3关', '和120满160', '2:5', 30, 1, ?)"),
+        {date, name, score}));
 }
 } // namespace
 
@@ -60,8 +61,8 @@ private Q_SLOTS:
         openViewer();
         QCOMPARE(m_viewer->windowTitle(), QStringLiteral("历史记录查询"));
         QCOMPARE(grid()->model()->rowCount(), 0);
-        const QStringList headers{"", "序号", "记录时间", "班级", "姓名", "形式", "模块", "范围", "考试难度", "持续时间",
-                                  "√", "×", "成绩"};
+        const QStringList headers{"",     "序号",     "记录时间", "班级", "姓名", "形式", "模块",
+                                  "范围", "考试难度", "持续时间", "√",    "×",    "成绩"};
         QCOMPARE(grid()->model()->columnCount(), headers.size());
         for (int c = 0; c < headers.size(); ++c) {
             QCOMPARE(grid()->model()->headerData(c, Qt::Horizontal).toString(), headers.at(c));
@@ -81,8 +82,9 @@ private Q_SLOTS:
         insertRow(m_t->database.db, QStringLiteral("2026-03-03"), QStringLiteral("C"), 85.5);
         openViewer();
         QCOMPARE(grid()->model()->rowCount(), 4);
-        const QStringList first{"", "1", "2026-03-03", "会计1班", "C", "打地鼠", "练习", "147", "整数随机,小数0,3关",
-                                "2:5", "30", "1", "85.5"};
+        const QStringList first{"",     "1",   "2026-03-03",         "会计1班", "C",  "打地鼠",
+                                "练习", "147", "整数随机,小数0,3关", "2:5",     "30", "1",
+                                "85.5"};
         for (int c = 0; c < first.size(); ++c) {
             QCOMPARE(cell(0, c), first.at(c));
             QCOMPARE(grid()->model()->index(0, c).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
