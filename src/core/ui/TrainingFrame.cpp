@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -136,12 +137,19 @@ void TrainingFrame::buildChrome() {
         m_cmd[static_cast<size_t>(i)] = b;
     }
 
-    m_pictureFrame = new QFrame(this);
-    m_pictureFrame->setObjectName(QStringLiteral("ImgKJ"));
-    static_cast<QFrame*>(m_pictureFrame)->setFrameShape(QFrame::Panel);
-    static_cast<QFrame*>(m_pictureFrame)->setFrameShadow(QFrame::Raised);
-    static_cast<QFrame*>(m_pictureFrame)->setLineWidth(4);
-    m_pictureFrame->setStyleSheet(QStringLiteral("#ImgKJ { background-color: rgba(70, 110, 160, 120); }"));
+    auto* pictureFrame = new QLabel(this);
+    pictureFrame->setObjectName(QStringLiteral("ImgKJ"));
+    const QPixmap border(context().programPath(QStringLiteral("image\\边框.png")));
+    if (!border.isNull()) {
+        pictureFrame->setPixmap(border);
+        pictureFrame->setScaledContents(true);
+    } else {
+        pictureFrame->setFrameShape(QFrame::Panel);
+        pictureFrame->setFrameShadow(QFrame::Raised);
+        pictureFrame->setLineWidth(4);
+        pictureFrame->setStyleSheet(QStringLiteral("#ImgKJ { background-color: rgba(70, 110, 160, 120); }"));
+    }
+    m_pictureFrame = pictureFrame;
 
     m_settings = new FrameSettingsPanel(context(), m_options.rows, this);
     m_announce = new FrameAnnouncePanel(context(), this);
@@ -197,6 +205,12 @@ void TrainingFrame::buildMenu() {
         connect(a, &QAction::triggered, this, [this, i] { invoke(static_cast<FrameCommand>(i)); });
         m_items[static_cast<size_t>(i)] = a;
     }
+    // Alt+C, as the label's "(&C)" promises.
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), this);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (m_menuLabel->isEnabled())
+            m_menu->popup(m_menuLabel->mapToGlobal(QPoint(0, m_menuLabel->height())));
+    });
     syncMenu();
 }
 
@@ -233,11 +247,19 @@ void TrainingFrame::finishLoading() {
     m_dragEnabled = false;
     m_loaded = true;
     layoutChrome();
+    showIdleTexts(false);
     m_pictureFrame->show();
     m_settings->show();
     m_settings->raise();
     m_settings->focusFirstField();
     syncMenu();
+}
+
+void TrainingFrame::showIdleTexts(bool show) {
+    // The big title and the description stand only on the idle window, never under a panel.
+    const bool idle = m_machine.state() == RunState::Settings || m_machine.state() == RunState::Idle;
+    m_title->setVisible(show && idle && !m_trainingArea->isVisible());
+    m_description->setVisible(show && idle && !m_trainingArea->isVisible());
 }
 
 void TrainingFrame::layoutChrome() {
@@ -315,6 +337,7 @@ void TrainingFrame::openSettings() {
     m_machine.openSettings();
     m_settings->showCancel(!m_machine.firstSettings());
     layoutChrome();
+    showIdleTexts(false);
     m_pictureFrame->show();
     m_settings->show();
     m_settings->raise();
@@ -378,6 +401,7 @@ void TrainingFrame::closeSettingsPanel() {
     m_pictureFrame->hide();
     m_closingPanel = false;
     m_machine.closeSettings();
+    showIdleTexts(true);
     const bool running = m_machine.state() == RunState::Running || m_machine.state() == RunState::Paused;
     if (!m_machine.announcementShown()) {
         // While a run goes on only its pause and stop buttons stand.
@@ -527,8 +551,7 @@ void TrainingFrame::farewell() {
     m_machine.farewell();
     setIdleButtons();
     hideAnnouncement();
-    m_title->show();
-    m_description->show();
+    showIdleTexts(true);
     syncMenu();
     onFarewell();
 }

@@ -139,6 +139,7 @@ public:
     void releaseClock(); // … and restarts it, the held time not counted
     void setDragEnabled(bool on) { m_dragEnabled = on; }
     void showCommandButtons(bool show);
+    void showIdleTexts(bool show);
     void setIdleButtons();
     void setRunningButtons();
     void showClockText(const QString& text);
