@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -106,6 +107,9 @@ private Q_SLOTS:
         openMenu();
         QCOMPARE(m_fm->windowTitle(), QStringLiteral("Tallvex"));
         QVERIFY(m_fm->windowFlags().testFlag(Qt::FramelessWindowHint));
+        const QRect screen = m_fm->screen()->geometry();
+        QCOMPARE(m_fm->x(), screen.left() + (screen.width() - m_fm->width()) / 2);
+        QCOMPARE(m_fm->y(), screen.top() + (screen.height() - m_fm->height()) / 4);
         QCOMPARE(child<QLabel>(QStringLiteral("LabKz_0"))->text(), QStringLiteral("×"));
         QCOMPARE(child<QLabel>(QStringLiteral("LabKz_1"))->text(), QStringLiteral("_"));
         QCOMPARE(child<QLabel>(QStringLiteral("LbTshi"))->text(), MenuDescription::layout(MenuDescription::text()));
@@ -475,6 +479,12 @@ private Q_SLOTS:
         type("TxtXm", QStringLiteral("钱七"));
         key(Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(dialogs().messageTexts().last(), QStringLiteral("用户注册成功"));
+        QVERIFY(loginOpen());
+        // Esc leaves the new-user panel for the login panel, and then the login panel.
+        QTest::mouseClick(button("CmdLx_1"), Qt::LeftButton);
+        QVERIFY(registerOpen());
+        key(Qt::Key_Escape);
+        QVERIFY(!registerOpen());
         QVERIFY(loginOpen());
         key(Qt::Key_Escape);
         QVERIFY(!loginOpen());
