@@ -9,13 +9,16 @@ namespace FrameSettings {
 
 namespace {
 // The whole number a field holds, as the scroll bars read it.
-long long wholeNumber(const QString& text) { return NumberText::roundHalfEven(NumberText::leadingNumber(text)); }
+long long wholeNumber(const QString& text) {
+    return NumberText::roundHalfEven(NumberText::leadingNumber(text));
+}
 } // namespace
 
 std::optional<FrameFieldProblem> checkMinutes(const QString& minutes) {
     const double value = NumberText::leadingNumber(minutes);
     if (value <= 0 || value > 30)
-        return FrameFieldProblem{QStringLiteral("请设置好训练时间，【1~30】分钟"), QStringLiteral("警告"), MsgIcon::Error};
+        return FrameFieldProblem{QStringLiteral("请设置好训练时间，【1~30】分钟"), QStringLiteral("警告"),
+                                 MsgIcon::Error};
     return std::nullopt;
 }
 

@@ -20,15 +20,15 @@ struct FrameFieldProblem {
 // The values the settings panel remembers when it opens, so "取消" can put some of them back.
 // Modules keep their own additions beside it.
 struct FrameSettingsSnapshot {
-    int rangeIndex = -1;     // ComFw
-    int intDigitsIndex = -1; // ComZs
-    int decDigitsIndex = -1; // ComXs
-    int colourIndex = -1;    // ComBackColor
-    int musicIndex = -1;     // ComYy
-    QString penalty;         // ComCk
-    QString count60;         // Txt60
-    QString count100;        // txt100
-    QString minutes;         // TxtSj
+    int rangeIndex = -1;       // ComFw
+    int intDigitsIndex = -1;   // ComZs
+    int decDigitsIndex = -1;   // ComXs
+    int colourIndex = -1;      // ComBackColor
+    int musicIndex = -1;       // ComYy
+    QString penalty;           // ComCk
+    QString count60;           // Txt60
+    QString count100;          // txt100
+    QString minutes;           // TxtSj
     bool percentScale = false; // ChkBf
     bool musicOn = false;      // ChkPlayYY
 };

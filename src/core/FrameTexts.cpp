@@ -36,6 +36,8 @@ FrameAnnouncement endPanel(const TrainingContext& context, const QString& clockT
             QStringLiteral("再见")};
 }
 
-QString scoreLabel(float score) { return NumberText::scoreText(score) + QStringLiteral("分"); }
+QString scoreLabel(float score) {
+    return NumberText::scoreText(score) + QStringLiteral("分");
+}
 
 } // namespace FrameTexts

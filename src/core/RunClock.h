@@ -20,8 +20,8 @@ public:
     // What one tick shows, from the elapsed seconds and the time limit in minutes.
     struct Reading {
         long long seconds = 0;
-        QString clockText; // "3:7"
-        QString limitText; // "3:7 / 5"
+        QString clockText;   // "3:7"
+        QString limitText;   // "3:7 / 5"
         double fraction = 0; // of the time limit used; 0 without a limit, never negative, not capped
         bool timeUp = false;
     };

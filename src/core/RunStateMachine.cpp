@@ -1,6 +1,8 @@
 #include "core/RunStateMachine.h"
 
-RunStateMachine::RunStateMachine() { setMenu(true, true, false, false, false, true); }
+RunStateMachine::RunStateMachine() {
+    setMenu(true, true, false, false, false, true);
+}
 
 void RunStateMachine::setMenu(bool settings, bool start, bool pause, bool stop, bool review, bool ret) {
     m_enabled = {settings, start, pause, stop, review, ret};
@@ -100,9 +102,9 @@ FrameAction RunStateMachine::enterAction(bool button0Tagged, bool idleStartTag, 
     if (m_settingsOpen && !settingsJustConfirmed)
         return FrameAction::ConfirmSettings;
     if (m_announcement)
-        return settingsJustConfirmed ? FrameAction::None
-                                     : (button0Tagged ? FrameAction::AnnouncementButton0
-                                                      : FrameAction::AnnouncementButton1);
+        return settingsJustConfirmed
+                   ? FrameAction::None
+                   : (button0Tagged ? FrameAction::AnnouncementButton0 : FrameAction::AnnouncementButton1);
     if (idleStartTag && enabled(FrameCommand::Start))
         return FrameAction::Start;
     return FrameAction::None;

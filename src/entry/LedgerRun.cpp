@@ -17,8 +17,12 @@ int s_lastLeftCell = 0;
 const QString RandomRange = QStringLiteral("随机");
 } // namespace
 
-int LedgerRun::lastLeftCell() { return s_lastLeftCell; }
-void LedgerRun::setLastLeftCell(int cell) { s_lastLeftCell = cell; }
+int LedgerRun::lastLeftCell() {
+    return s_lastLeftCell;
+}
+void LedgerRun::setLastLeftCell(int cell) {
+    s_lastLeftCell = cell;
+}
 
 LedgerRun::LedgerRun(TrainingContext& context, RandomSource& random) : m_context(context), m_random(random) {}
 
@@ -162,4 +166,6 @@ bool LedgerRun::reviewNext() {
     return true;
 }
 
-QString LedgerRun::reviewLine() const { return QStringLiteral("第%1页，共%2页").arg(m_reviewPage).arg(m_page); }
+QString LedgerRun::reviewLine() const {
+    return QStringLiteral("第%1页，共%2页").arg(m_reviewPage).arg(m_page);
+}

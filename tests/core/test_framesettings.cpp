@@ -1,7 +1,7 @@
+#include "TestDoubles.h"
 #include "core/FrameSettings.h"
 #include "core/FrameTexts.h"
 #include "core/TrainingContext.h"
-#include "TestDoubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,9 @@ const QString TimeText = QStringLiteral("请设置好训练时间，【1~30】�
 const QString RangeText = QStringLiteral("请检查数字设置是否合理");
 const QString OrderText = QStringLiteral("100分的个数不能比60分的小");
 
-QString problemText(const std::optional<FrameFieldProblem>& p) { return p ? p->text : QString(); }
+QString problemText(const std::optional<FrameFieldProblem>& p) {
+    return p ? p->text : QString();
+}
 } // namespace
 
 class TestFrameSettings : public QObject {
@@ -23,10 +25,14 @@ private Q_SLOTS:
     void minutes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("problem");
-        QTest::addRow("default") << "5" << "";
-        QTest::addRow("lowest") << "1" << "";
-        QTest::addRow("highest") << "30" << "";
-        QTest::addRow("fraction") << "0.5" << "";
+        QTest::addRow("default") << "5"
+                                 << "";
+        QTest::addRow("lowest") << "1"
+                                << "";
+        QTest::addRow("highest") << "30"
+                                 << "";
+        QTest::addRow("fraction") << "0.5"
+                                  << "";
         QTest::addRow("40 is too long") << "40" << TimeText;
         QTest::addRow("zero") << "0" << TimeText;
         QTest::addRow("empty") << "" << TimeText;
@@ -50,14 +56,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("count100");
         QTest::addColumn<QString>("problem60");
         QTest::addColumn<QString>("problem100");
-        QTest::addRow("defaults") << "120" << "160" << "" << "";
-        QTest::addRow("equal") << "120" << "120" << "" << "";
-        QTest::addRow("60 above 100") << "170" << "160" << OrderText << OrderText;
-        QTest::addRow("60 beyond its bar") << "1001" << "2000" << RangeText << "";
-        QTest::addRow("100 beyond its bar") << "120" << "3001" << "" << RangeText;
-        QTest::addRow("negative 60") << "-1" << "160" << RangeText << "";
-        QTest::addRow("top of both bars") << "1000" << "3000" << "" << "";
-        QTest::addRow("empty 60 reads 0") << "" << "160" << "" << "";
+        QTest::addRow("defaults") << "120"
+                                  << "160"
+                                  << ""
+                                  << "";
+        QTest::addRow("equal") << "120"
+                               << "120"
+                               << ""
+                               << "";
+        QTest::addRow("60 above 100") << "170"
+                                      << "160" << OrderText << OrderText;
+        QTest::addRow("60 beyond its bar") << "1001"
+                                           << "2000" << RangeText << "";
+        QTest::addRow("100 beyond its bar") << "120"
+                                            << "3001"
+                                            << "" << RangeText;
+        QTest::addRow("negative 60") << "-1"
+                                     << "160" << RangeText << "";
+        QTest::addRow("top of both bars") << "1000"
+                                          << "3000"
+                                          << ""
+                                          << "";
+        QTest::addRow("empty 60 reads 0") << ""
+                                          << "160"
+                                          << ""
+                                          << "";
     }
     void counts() {
         QFETCH(QString, count60);
@@ -81,9 +104,9 @@ private Q_SLOTS:
             QFile f(dir.path() + QStringLiteral("/sound/sound%1.mid").arg(n));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(FrameSettings::musicFiles(dir.path()),
-                 QStringList({QStringLiteral("sound1.mid"), QStringLiteral("sound3.mid"),
-                              QStringLiteral("sound18.mid")}));
+        QCOMPARE(
+            FrameSettings::musicFiles(dir.path()),
+            QStringList({QStringLiteral("sound1.mid"), QStringLiteral("sound3.mid"), QStringLiteral("sound18.mid")}));
         QVERIFY(FrameSettings::musicFiles(dir.path() + QStringLiteral("/none")).isEmpty());
     }
 

@@ -42,11 +42,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("limitText");
         QTest::addColumn<double>("fraction");
         QTest::addColumn<bool>("timeUp");
-        QTest::addRow("no leading zeros") << 187LL << 5.0 << "3:7" << "3:7 / 5" << 187.0 / 300.0 << false;
-        QTest::addRow("time up at the limit") << 300LL << 5.0 << "5:0" << "5:0 / 5" << 1.0 << true;
-        QTest::addRow("limit 0 stops at the first tick") << 0LL << 0.0 << "0:0" << "0:0 / 0" << 0.0 << true;
-        QTest::addRow("fraction not capped") << 90LL << 1.0 << "1:30" << "1:30 / 1" << 1.5 << true;
-        QTest::addRow("limit in shortest form") << 30LL << 2.5 << "0:30" << "0:30 / 2.5" << 0.2 << false;
+        QTest::addRow("no leading zeros") << 187LL << 5.0 << "3:7"
+                                          << "3:7 / 5" << 187.0 / 300.0 << false;
+        QTest::addRow("time up at the limit") << 300LL << 5.0 << "5:0"
+                                              << "5:0 / 5" << 1.0 << true;
+        QTest::addRow("limit 0 stops at the first tick") << 0LL << 0.0 << "0:0"
+                                                         << "0:0 / 0" << 0.0 << true;
+        QTest::addRow("fraction not capped") << 90LL << 1.0 << "1:30"
+                                             << "1:30 / 1" << 1.5 << true;
+        QTest::addRow("limit in shortest form") << 30LL << 2.5 << "0:30"
+                                                << "0:30 / 2.5" << 0.2 << false;
     }
     void reading() {
         QFETCH(long long, seconds);

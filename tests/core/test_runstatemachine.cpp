@@ -122,8 +122,7 @@ private Q_SLOTS:
         QFETCH(QString, situation);
         QFETCH(bool, button0Tagged);
         RunStateMachine m = machineIn(situation);
-        QTEST(m.enterAction(button0Tagged, m.state() != RunState::Running && m.state() != RunState::Paused),
-              "action");
+        QTEST(m.enterAction(button0Tagged, m.state() != RunState::Running && m.state() != RunState::Paused), "action");
         if (m.settingsOpen())
             m.closeSettings();
         QTEST(m.enterAction(button0Tagged, m.state() != RunState::Running && m.state() != RunState::Paused, true),
@@ -173,7 +172,7 @@ private Q_SLOTS:
     }
 
     void functionKeys() {
-        const FrameCommand expected[] = {FrameCommand::Settings, FrameCommand::Start, FrameCommand::Pause,
+        const FrameCommand expected[] = {FrameCommand::Settings, FrameCommand::Start,  FrameCommand::Pause,
                                          FrameCommand::Stop,     FrameCommand::Return, FrameCommand::Review};
         for (int n = 1; n <= 6; ++n)
             QCOMPARE(RunStateMachine::commandForFunctionKey(n), expected[n - 1]);

@@ -1,8 +1,8 @@
+#include "TestDoubles.h"
 #include "core/TrainingContext.h"
 #include "entry/LedgerDataPages.h"
 #include "entry/LedgerKeys.h"
 #include "entry/LedgerRun.h"
-#include "TestDoubles.h"
 
 #include <QTest>
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(run->mark(3), LedgerRun::Wrong); // skipped empty cells count as wrong
         QCOMPARE(run->mark(4), LedgerRun::Right);
         QCOMPARE(run->mark(10), LedgerRun::Right); // spaces around the text do not matter
-        QCOMPARE(run->mark(1), QString());        // before the last left cell: untouched
+        QCOMPARE(run->mark(1), QString());         // before the last left cell: untouched
         QCOMPARE(m_ctx.RightCount, 3);
         QCOMPARE(m_ctx.WrongCount, 6);
         QCOMPARE(LedgerRun::lastLeftCell(), 10);
@@ -183,10 +183,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("wrong");
         QTest::addRow("running, wrong") << LedgerRun::Running << "9" << LedgerRun::Wrong << 1;
         QTest::addRow("running, empty") << LedgerRun::Running << "" << LedgerRun::Wrong << 1;
-        QTest::addRow("paused, wrong") << LedgerRun::Paused << "9" << "" << 0;
+        QTest::addRow("paused, wrong") << LedgerRun::Paused << "9"
+                                       << "" << 0;
         QTest::addRow("paused, right still counts") << LedgerRun::Paused << "1" << LedgerRun::Right << 0;
-        QTest::addRow("time up, wrong") << LedgerRun::TimeUp << "9" << "" << 0;
-        QTest::addRow("stopped, empty") << LedgerRun::Stopped << "" << "" << 0;
+        QTest::addRow("time up, wrong") << LedgerRun::TimeUp << "9"
+                                        << "" << 0;
+        QTest::addRow("stopped, empty") << LedgerRun::Stopped << ""
+                                        << "" << 0;
         QTest::addRow("stopped, wrong") << LedgerRun::Stopped << "9" << LedgerRun::Wrong << 1;
     }
     void runStateExceptions() {
@@ -229,7 +232,7 @@ private Q_SLOTS:
         m_ctx.RangeText = QStringLiteral("账本");
         LedgerRun run(m_ctx, m_random);
         run.prepare(LedgerDataPages::fromText(counting(81))); // 3 pages
-        m_random.script({0.9});                                 // Int(3 × 0.9 / 2) = 1
+        m_random.script({0.9});                               // Int(3 × 0.9 / 2) = 1
         run.begin();
         QCOMPARE(run.dataPage(), 2);
         QCOMPARE(run.shown(0), QStringLiteral("41"));

@@ -58,4 +58,6 @@ void FrameAnnouncePanel::present(const FrameAnnouncement& announcement) {
     }
 }
 
-QString FrameAnnouncePanel::tag(int i) const { return m_buttons[static_cast<size_t>(i)]->tag(); }
+QString FrameAnnouncePanel::tag(int i) const {
+    return m_buttons[static_cast<size_t>(i)]->tag();
+}

@@ -53,9 +53,9 @@ FrameSettingsPanel::FrameSettingsPanel(const TrainingContext& context, unsigned 
                              QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")},
                             this);
         addRow(QStringLiteral("整数"), m_intDigits);
-        m_decDigits = combo(QStringLiteral("ComXs"),
-                            {QStringLiteral("9-随机"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")},
-                            this);
+        m_decDigits =
+            combo(QStringLiteral("ComXs"),
+                  {QStringLiteral("9-随机"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")}, this);
         addRow(QStringLiteral("小数"), m_decDigits);
     }
     if (rows & R::MinutesRow) {
@@ -99,10 +99,9 @@ FrameSettingsPanel::FrameSettingsPanel(const TrainingContext& context, unsigned 
         connect(m_percent, &QCheckBox::toggled, m_percentPanel, &QWidget::setVisible);
     }
     if (rows & R::ColourRow) {
-        m_colour = combo(QStringLiteral("ComBackColor"),
-                         {QStringLiteral("白色"), QStringLiteral("黑色"), QStringLiteral("深蓝色"),
-                          QStringLiteral("浅蓝色")},
-                         this);
+        m_colour = combo(
+            QStringLiteral("ComBackColor"),
+            {QStringLiteral("白色"), QStringLiteral("黑色"), QStringLiteral("深蓝色"), QStringLiteral("浅蓝色")}, this);
         addRow(QStringLiteral("背景颜色"), m_colour);
     }
     if (rows & R::MusicRows) {
@@ -160,7 +159,9 @@ QWidget* FrameSettingsPanel::numberWithBar(const QString& name, const QString& b
     return w;
 }
 
-QLabel* FrameSettingsPanel::addRow(const QString& label, QWidget* field) { return placeRow(m_rowCount, label, field); }
+QLabel* FrameSettingsPanel::addRow(const QString& label, QWidget* field) {
+    return placeRow(m_rowCount, label, field);
+}
 
 QLabel* FrameSettingsPanel::insertRow(int index, const QString& label, QWidget* field) {
     return placeRow(index, label, field);
@@ -188,7 +189,9 @@ QLabel* FrameSettingsPanel::placeRow(int index, const QString& label, QWidget* f
     return l;
 }
 
-void FrameSettingsPanel::showCancel(bool show) { m_cancel->setVisible(show); }
+void FrameSettingsPanel::showCancel(bool show) {
+    m_cancel->setVisible(show);
+}
 
 FrameSettingsSnapshot FrameSettingsPanel::snapshot() const {
     FrameSettingsSnapshot s;

@@ -26,22 +26,22 @@ public:
     QLabel* insertRow(int index, const QString& label, QWidget* field);
     int rowCount() const { return m_rowCount; }
 
-    QComboBox* range() const { return m_range; }           // ComFw
-    QComboBox* intDigits() const { return m_intDigits; }   // ComZs
-    QComboBox* decDigits() const { return m_decDigits; }   // ComXs
-    QLineEdit* minutes() const { return m_minutes; }       // TxtSj
-    QScrollBar* minutesBar() const { return m_minutesBar; } // VSSj
-    QComboBox* penalty() const { return m_penalty; }       // ComCk
-    QCheckBox* showMarks() const { return m_showMarks; }   // ChkTs
-    QCheckBox* percent() const { return m_percent; }       // ChkBf
+    QComboBox* range() const { return m_range; }             // ComFw
+    QComboBox* intDigits() const { return m_intDigits; }     // ComZs
+    QComboBox* decDigits() const { return m_decDigits; }     // ComXs
+    QLineEdit* minutes() const { return m_minutes; }         // TxtSj
+    QScrollBar* minutesBar() const { return m_minutesBar; }  // VSSj
+    QComboBox* penalty() const { return m_penalty; }         // ComCk
+    QCheckBox* showMarks() const { return m_showMarks; }     // ChkTs
+    QCheckBox* percent() const { return m_percent; }         // ChkBf
     QWidget* percentPanel() const { return m_percentPanel; } // PicBfz
-    QLineEdit* count60() const { return m_count60; }       // Txt60
-    QScrollBar* bar60() const { return m_bar60; }          // VS60
-    QLineEdit* count100() const { return m_count100; }     // txt100
-    QScrollBar* bar100() const { return m_bar100; }        // VS100
-    QComboBox* colour() const { return m_colour; }         // ComBackColor
-    QComboBox* music() const { return m_music; }           // ComYy
-    QCheckBox* musicOn() const { return m_musicOn; }       // ChkPlayYY
+    QLineEdit* count60() const { return m_count60; }         // Txt60
+    QScrollBar* bar60() const { return m_bar60; }            // VS60
+    QLineEdit* count100() const { return m_count100; }       // txt100
+    QScrollBar* bar100() const { return m_bar100; }          // VS100
+    QComboBox* colour() const { return m_colour; }           // ComBackColor
+    QComboBox* music() const { return m_music; }             // ComYy
+    QCheckBox* musicOn() const { return m_musicOn; }         // ChkPlayYY
     FramePictureButton* okButton() const { return m_ok; }
     FramePictureButton* cancelButton() const { return m_cancel; }
 

@@ -61,7 +61,9 @@ TrainingFrame::TrainingFrame(Services& services, FrameOptions options, QWidget* 
     qApp->installEventFilter(m_keyPreview);
 }
 
-TrainingFrame::~TrainingFrame() { qApp->removeEventFilter(m_keyPreview); }
+TrainingFrame::~TrainingFrame() {
+    qApp->removeEventFilter(m_keyPreview);
+}
 
 bool TrainingFrame::previewKey(QObject* receiver, QKeyEvent* event) {
     auto* w = qobject_cast<QWidget*>(receiver);
@@ -82,8 +84,8 @@ void TrainingFrame::buildChrome() {
             bg->setPixmap(picture);
             bg->setScaledContents(true);
         } else {
-            bg->setStyleSheet(QStringLiteral(
-                "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dfe9f5, stop:1 #b9cde6);"));
+            bg->setStyleSheet(
+                QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dfe9f5, stop:1 #b9cde6);"));
         }
     }
     m_background->installEventFilter(this);
@@ -168,9 +170,8 @@ void TrainingFrame::buildChrome() {
         if (m_machine.settingsOpen())
             cancelSettings();
     });
-    for (QWidget* field :
-         {static_cast<QWidget*>(m_settings->minutes()), static_cast<QWidget*>(m_settings->count60()),
-          static_cast<QWidget*>(m_settings->count100())}) {
+    for (QWidget* field : {static_cast<QWidget*>(m_settings->minutes()), static_cast<QWidget*>(m_settings->count60()),
+                           static_cast<QWidget*>(m_settings->count100())}) {
         if (field)
             field->installEventFilter(this);
     }
@@ -271,7 +272,8 @@ void TrainingFrame::layoutChrome() {
     m_closeLabel->setGeometry(w - 32, 4, 26, 26);
     const int titleHeight = 120;
     m_title->setGeometry(0, (h - titleHeight) / 3 - 120, w, titleHeight);
-    m_description->setGeometry(w / 2 - 330, m_title->geometry().bottom() + 10, 660, h - m_title->geometry().bottom() - 90);
+    m_description->setGeometry(w / 2 - 330, m_title->geometry().bottom() + 10, 660,
+                               h - m_title->geometry().bottom() - 90);
     m_status->setGeometry(10, 36, w - 20, 30);
     m_trainingArea->setGeometry(10, 72, w - 20, h - 72 - 64);
     const int bw = 120, gap = 24;
@@ -370,8 +372,8 @@ bool TrainingFrame::confirmSettings() {
     // A field holding a wrong value as the panel closes keeps the panel open, so the focus can
     // go back to it.
     QWidget* focused = QApplication::focusWidget();
-    if (focused && (focused == m_settings->minutes() || focused == m_settings->count60() ||
-                    focused == m_settings->count100())) {
+    if (focused &&
+        (focused == m_settings->minutes() || focused == m_settings->count60() || focused == m_settings->count100())) {
         if (!checkLeavingField(focused))
             return false;
     }
@@ -438,7 +440,8 @@ bool TrainingFrame::copySettingsToContext() {
     if (m_settings->minutes())
         ctx.TimeLimit = static_cast<float>(NumberText::leadingNumber(m_settings->minutes()->text()));
     if (m_settings->penalty())
-        ctx.PenaltyPerError = static_cast<std::int16_t>(NumberText::leadingNumber(m_settings->penalty()->currentText()));
+        ctx.PenaltyPerError =
+            static_cast<std::int16_t>(NumberText::leadingNumber(m_settings->penalty()->currentText()));
     if (m_settings->count60()) {
         ctx.Count60 = static_cast<float>(NumberText::leadingNumber(m_settings->count60()->text()));
         ctx.Count100 = static_cast<float>(NumberText::leadingNumber(m_settings->count100()->text()));
@@ -473,7 +476,9 @@ void TrainingFrame::start() {
     m_timer->start();
 }
 
-void TrainingFrame::tickNow() { tick(m_services.clock.nowMs()); }
+void TrainingFrame::tickNow() {
+    tick(m_services.clock.nowMs());
+}
 
 void TrainingFrame::tick(qint64 nowMs) {
     if (!m_machine.clockRunning())
@@ -641,9 +646,15 @@ void TrainingFrame::commandButtonClicked(int index) {
     invoke(command);
 }
 
-void TrainingFrame::showClockText(const QString& text) { m_status->clock()->setText(text); }
-void TrainingFrame::showProgress(double fraction) { m_status->setProgress(fraction); }
-void TrainingFrame::showScore(float score) { m_status->score()->setText(FrameTexts::scoreLabel(score)); }
+void TrainingFrame::showClockText(const QString& text) {
+    m_status->clock()->setText(text);
+}
+void TrainingFrame::showProgress(double fraction) {
+    m_status->setProgress(fraction);
+}
+void TrainingFrame::showScore(float score) {
+    m_status->score()->setText(FrameTexts::scoreLabel(score));
+}
 
 void TrainingFrame::applyColourChoice(int index) {
     switch (index) {

@@ -79,9 +79,9 @@ class QMenu;
 class QTimer;
 
 struct FrameOptions {
-    QString windowTitle;  // "台账录入"
-    QString title;        // the big label `labBt`
-    QString description;  // shown in `LbTs` while idle
+    QString windowTitle; // "台账录入"
+    QString title;       // the big label `labBt`
+    QString description; // shown in `LbTs` while idle
     int descriptionWidth = 35;
     enum Row : unsigned {
         RangeRow = 1 << 0,     // ComFw "范  围"
@@ -100,7 +100,7 @@ struct FrameOptions {
     QString runningPauseTag = QStringLiteral("F3暂停"); // screen-to-screen: "ESC暂停"
     QString pauseLine3;                                 // the pause panel's last line
     int defaultColour = 0;                              // "白色"
-    bool rangeDisablesDigits = true; // any range but "随机" disables ComZs/ComXs (entry modules)
+    bool rangeDisablesDigits = true;                    // any range but "随机" disables ComZs/ComXs (entry modules)
     QSize windowSize{1000, 700};
 };
 

@@ -91,7 +91,9 @@ int frmTz::intervalFor(int level, int targetCount) {
     return interval < 50 ? 50 : interval;
 }
 
-int frmTz::clockIntervalMs() const { return intervalFor(context().Level, context().TargetCount); }
+int frmTz::clockIntervalMs() const {
+    return intervalFor(context().Level, context().TargetCount);
+}
 
 bool frmTz::prepareRun() {
     TrainingContext& ctx = context();
@@ -228,7 +230,9 @@ bool frmTz::eventFilter(QObject* watched, QEvent* event) {
     return TrainingFrame::eventFilter(watched, event);
 }
 
-void frmTz::onTimeUp() { m_run.setRunState(LedgerRun::TimeUp); }
+void frmTz::onTimeUp() {
+    m_run.setRunState(LedgerRun::TimeUp);
+}
 
 void frmTz::onPausing() {
     m_run.setRunState(LedgerRun::Paused);

@@ -49,9 +49,9 @@ private:
 
     LedgerRun m_run;
     LedgerGrid* m_grid = nullptr;
-    QLabel* m_pageLine = nullptr;  // LabTs3
-    QFrame* m_pageStrip = nullptr; // FraFy
+    QLabel* m_pageLine = nullptr;             // LabTs3
+    QFrame* m_pageStrip = nullptr;            // FraFy
     FramePictureButton* m_previous = nullptr; // ImgFy_0
     FramePictureButton* m_next = nullptr;     // ImgFy_1
-    int m_focusedCell = -1; // the cell that has the focus and has not been left yet
+    int m_focusedCell = -1;                   // the cell that has the focus and has not been left yet
 };

@@ -95,15 +95,15 @@ private slots:
         QCOMPARE(t->random.reseeds, 1);
         const QString chosen = QStringLiteral("sound\\") + list->currentText();
         QCOMPARE(t->context().MusicFile, chosen);
-        QCOMPARE(t->sound.commands.first(), QStringLiteral("open ") + chosen + QStringLiteral(" alias MIDI type sequencer"));
+        QCOMPARE(t->sound.commands.first(),
+                 QStringLiteral("open ") + chosen + QStringLiteral(" alias MIDI type sequencer"));
         // "确定" with another file switches the music.
         list->setCurrentIndex(0);
         t->sound.commands.clear();
         key(Qt::Key_Return);
-        QCOMPARE(t->sound.commands,
-                 QStringList({QStringLiteral("stop MIDI"), QStringLiteral("close MIDI"),
-                              QStringLiteral("open sound\\sound1.mid alias MIDI type sequencer"),
-                              QStringLiteral("play  MIDI")}));
+        QCOMPARE(t->sound.commands, QStringList({QStringLiteral("stop MIDI"), QStringLiteral("close MIDI"),
+                                                 QStringLiteral("open sound\\sound1.mid alias MIDI type sequencer"),
+                                                 QStringLiteral("play  MIDI")}));
         // Unticking "播放" stops it at once.
         t->sound.commands.clear();
         requireChild<QCheckBox>(w, QStringLiteral("ChkPlayYY"))->setChecked(false);
@@ -212,7 +212,9 @@ private slots:
         key(Qt::Key_Return);
         t->clock.advance(10'000);
         w->holdClock();
-        w->showAnnouncement({QStringLiteral("过关通告"), {QStringLiteral("恭喜您")}, QStringLiteral("下一关"),
+        w->showAnnouncement({QStringLiteral("过关通告"),
+                             {QStringLiteral("恭喜您")},
+                             QStringLiteral("下一关"),
                              QStringLiteral("不玩了")});
         QCOMPARE(requireChild<QLabel>(w, QStringLiteral("LabGg_6"))->text(), QStringLiteral("过关通告"));
         t->clock.advance(60'000);

@@ -211,12 +211,12 @@ private slots:
         QCOMPARE(label(QStringLiteral("LabGg_2")), QStringLiteral("按回车继续，按ESC退出"));
         QVERIFY(!requireChild<QAction>(w, QStringLiteral("cz_1"))->isEnabled());
         QCOMPARE(mark(0), QStringLiteral("√")); // the focused cell is judged as the panel opens
-        t->clock.advance(60'000);                // paused time is not counted
+        t->clock.advance(60'000);               // paused time is not counted
         key(Qt::Key_Return);
         QVERIFY(!panelShown(QStringLiteral("PicGg")));
         QCOMPARE(QApplication::focusWidget(), cell(0));
         key(Qt::Key_Return);
-        keypad(QStringLiteral("9"));              // typed after the resume, wrong
+        keypad(QStringLiteral("9")); // typed after the resume, wrong
         key(Qt::Key_Return);
         QCOMPARE(mark(1), QStringLiteral("×"));
         t->clock.advance(7'000);
