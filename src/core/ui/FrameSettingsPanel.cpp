@@ -1,8 +1,11 @@
 #include "core/ui/FrameSettingsPanel.h"
 
+#include "core/NumberText.h"
+#include "core/TrainingContext.h"
 #include "core/ui/FramePictureButton.h"
 #include "core/ui/TrainingFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -255,5 +258,78 @@ void FrameSettingsPanel::focusFirstField() {
                 return;
             }
         }
+    }
+}
+
+QList<QWidget*> FrameSettingsPanel::checkedFields() const {
+    QList<QWidget*> fields;
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_minutes), static_cast<QWidget*>(m_count60), static_cast<QWidget*>(m_count100)}) {
+        if (w)
+            fields.append(w);
+    }
+    return fields;
+}
+
+std::optional<FrameFieldProblem> FrameSettingsPanel::problemFor(const QObject* field, bool checkMinutes) const {
+    if (!field)
+        return std::nullopt;
+    if (field == m_minutes && checkMinutes)
+        return FrameSettings::checkMinutes(m_minutes->text());
+    if (field == m_count60)
+        return FrameSettings::checkCount60(m_count60->text(), m_count100->text());
+    if (field == m_count100)
+        return FrameSettings::checkCount100(m_count100->text(), m_count60->text());
+    return std::nullopt;
+}
+
+void FrameSettingsPanel::linkRangeToDigits() {
+    if (!m_range || !m_intDigits)
+        return;
+    connect(m_range, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const bool random = index == 0;
+        m_intDigits->setEnabled(random);
+        m_decDigits->setEnabled(random);
+    });
+}
+
+void FrameSettingsPanel::copyTo(TrainingContext& ctx, RandomSource& random) {
+    using NumberText::leadingNumber;
+    if (m_range) {
+        if (m_range->currentIndex() < 0)
+            m_range->setCurrentIndex(0);
+        ctx.RangeText = m_range->currentText();
+        if (m_range->currentIndex() == 1) {
+            const std::optional<int> pick = FrameSettings::randomBlockIndex(m_range->count(), random);
+            ctx.RangeText = pick ? m_range->itemText(*pick) : m_range->itemText(0);
+        }
+        ctx.RangeChoice = static_cast<std::int16_t>(m_range->currentIndex());
+    }
+    if (m_intDigits) {
+        ctx.DecDigits = static_cast<std::int16_t>(leadingNumber(m_decDigits->currentText()));
+        ctx.IntDigits = static_cast<std::int16_t>(leadingNumber(m_intDigits->currentText()));
+        ctx.DecDigitsChoice = static_cast<std::int16_t>(m_decDigits->currentIndex());
+        ctx.IntDigitsChoice = static_cast<std::int16_t>(m_intDigits->currentIndex());
+    }
+    if (m_minutes)
+        ctx.TimeLimit = static_cast<float>(leadingNumber(m_minutes->text()));
+    if (m_penalty)
+        ctx.PenaltyPerError = static_cast<std::int16_t>(leadingNumber(m_penalty->currentText()));
+    if (m_count60) {
+        ctx.Count60 = static_cast<float>(leadingNumber(m_count60->text()));
+        ctx.Count100 = static_cast<float>(leadingNumber(m_count100->text()));
+    }
+}
+
+std::pair<QColor, QColor> FrameSettingsPanel::colourPair(int index) {
+    switch (index) {
+    case 1: // "黑色"
+        return {Qt::black, Qt::white};
+    case 2: // "深蓝色": the colour of active title bars
+        return {QApplication::palette().color(QPalette::Active, QPalette::Highlight), Qt::white};
+    case 3: // "浅蓝色"
+        return {QColor(128, 187, 248), Qt::black};
+    default: // "白色"
+        return {Qt::white, Qt::black};
     }
 }

@@ -2,7 +2,11 @@
 
 #include "core/FrameSettings.h"
 
+#include <QColor>
 #include <QFrame>
+#include <QList>
+#include <optional>
+#include <utility>
 
 class FramePictureButton;
 class QCheckBox;
@@ -11,6 +15,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class RandomSource;
 struct TrainingContext;
 
 // The settings panel `FraCs` ("参数设置"). It holds the standard rows a module asks for, in the
@@ -51,6 +56,18 @@ public:
 
     // The keyboard starts in the first row, so a student can pick a range with the arrow keys.
     void focusFirstField();
+
+    // The fields checked as they lose the focus: minutes, 60-count, 100-count (as present).
+    QList<QWidget*> checkedFields() const;
+    // The warning for a field being left, if its value is wrong.
+    std::optional<FrameFieldProblem> problemFor(const QObject* field, bool checkMinutes) const;
+    // Any range but "随机" disables the digit lists (the entry modules).
+    void linkRangeToDigits();
+    // Start: the settings into the context. "随机数据快" draws one of the titles; with none
+    // listed the run falls back to random numbers.
+    void copyTo(TrainingContext& context, RandomSource& random);
+    // Background and text colour of a "背景颜色" entry.
+    static std::pair<QColor, QColor> colourPair(int index);
 
     FrameSettingsSnapshot snapshot() const;
     // What "取消" puts back: range and digit positions, minutes, 60/100 counts and penalty.

@@ -6,6 +6,7 @@
 #include "core/ScoreRule.h"
 #include "core/TrainingContext.h"
 #include "core/ui/FrameAnnouncePanel.h"
+#include "core/ui/FrameKeyPreview.h"
 #include "core/ui/FramePictureButton.h"
 #include "core/ui/FrameSettingsPanel.h"
 #include "core/ui/FrameStatusStrip.h"
@@ -27,28 +28,11 @@
 #include <QTimer>
 
 namespace {
-const QString StartTag = QStringLiteral("F2开始");
 
 const std::array<QString, 6> MenuCaptions{QStringLiteral("参数设置(&A)"), QStringLiteral("开始练习(&B)"),
                                           QStringLiteral("暂停练习(&C)"), QStringLiteral("停止(&D)"),
                                           QStringLiteral("查看(&E)"),     QStringLiteral("返回(&F)")};
 } // namespace
-
-// The window sees every key before its controls: an application-wide filter hands the keys
-// of this window's widgets to the frame first. It is an object of its own so that the modules'
-// event filters on their controls run only after the frame has had its say.
-class FrameKeyPreview : public QObject {
-public:
-    explicit FrameKeyPreview(TrainingFrame* frame) : QObject(frame), m_frame(frame) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress)
-            return m_frame->previewKey(watched, static_cast<QKeyEvent*>(event));
-        return false;
-    }
-
-private:
-    TrainingFrame* m_frame;
-};
 
 TrainingFrame::TrainingFrame(Services& services, FrameOptions options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services), m_options(std::move(options)) {
@@ -58,12 +42,9 @@ TrainingFrame::TrainingFrame(Services& services, FrameOptions options, QWidget* 
     buildChrome();
     buildMenu();
     m_keyPreview = new FrameKeyPreview(this);
-    qApp->installEventFilter(m_keyPreview);
 }
 
-TrainingFrame::~TrainingFrame() {
-    qApp->removeEventFilter(m_keyPreview);
-}
+TrainingFrame::~TrainingFrame() = default;
 
 bool TrainingFrame::previewKey(QObject* receiver, QKeyEvent* event) {
     auto* w = qobject_cast<QWidget*>(receiver);
@@ -73,56 +54,19 @@ bool TrainingFrame::previewKey(QObject* receiver, QKeyEvent* event) {
 }
 
 void TrainingFrame::buildChrome() {
-    m_background = new QLabel(this);
-    m_background->setObjectName(QStringLiteral("PicBj"));
-    m_background->setGeometry(rect());
-    m_background->setAutoFillBackground(true);
-    {
-        auto* bg = static_cast<QLabel*>(m_background);
-        QPixmap picture(context().programPath(QStringLiteral("image\\背景.jpg")));
-        if (!picture.isNull()) {
-            bg->setPixmap(picture);
-            bg->setScaledContents(true);
-        } else {
-            bg->setStyleSheet(
-                QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dfe9f5, stop:1 #b9cde6);"));
-        }
-    }
-    m_background->installEventFilter(this);
-
-    m_menuLabel = new QLabel(QStringLiteral("操作(&C)"), this);
-    m_menuLabel->setObjectName(QStringLiteral("LabCz"));
-    m_menuLabel->setCursor(Qt::PointingHandCursor);
-    m_menuLabel->installEventFilter(this);
-    m_closeLabel = new QLabel(QStringLiteral("×"), this);
-    m_closeLabel->setObjectName(QStringLiteral("LabKz_0"));
-    m_minLabel = new QLabel(QStringLiteral("_"), this);
-    m_minLabel->setObjectName(QStringLiteral("LabKz_1"));
-    for (QLabel* l : {m_closeLabel, m_minLabel}) {
-        QFont f = l->font();
-        f.setPointSize(14);
-        f.setBold(true);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignCenter);
-        l->setCursor(Qt::PointingHandCursor);
+    m_chrome = FrameChrome::build(this, context(), m_options.title);
+    m_background = m_chrome.background;
+    m_title = m_chrome.title;
+    m_description = m_chrome.description;
+    m_menuLabel = m_chrome.menuLabel;
+    m_closeLabel = m_chrome.closeLabel;
+    m_minLabel = m_chrome.minimiseLabel;
+    m_pictureFrame = m_chrome.pictureFrame;
+    m_cmd = m_chrome.commands;
+    for (QLabel* l : {m_chrome.background, m_menuLabel, m_closeLabel, m_minLabel})
         l->installEventFilter(this);
-    }
-
-    m_title = new QLabel(m_options.title, this);
-    m_title->setObjectName(QStringLiteral("labBt"));
-    QFont tf = m_title->font();
-    tf.setPointSize(72);
-    tf.setBold(true);
-    m_title->setFont(tf);
-    m_title->setAlignment(Qt::AlignCenter);
-
-    m_description = new QLabel(this);
-    m_description->setObjectName(QStringLiteral("LbTs"));
-    m_description->setWordWrap(true);
-    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont df = m_description->font();
-    df.setPointSize(12);
-    m_description->setFont(df);
+    for (int i = 0; i < 4; ++i)
+        connect(m_cmd[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { commandButtonClicked(i); });
 
     m_status = new FrameStatusStrip(this);
     m_status->hide();
@@ -131,27 +75,6 @@ void TrainingFrame::buildChrome() {
     m_trainingArea->setObjectName(QStringLiteral("PicTm"));
     m_trainingArea->setAutoFillBackground(true);
     m_trainingArea->hide();
-
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new FramePictureButton(context(), QStringLiteral("ImgCmd_%1").arg(i), this);
-        b->setFixedSize(120, 44);
-        connect(b, &QPushButton::clicked, this, [this, i] { commandButtonClicked(i); });
-        m_cmd[static_cast<size_t>(i)] = b;
-    }
-
-    auto* pictureFrame = new QLabel(this);
-    pictureFrame->setObjectName(QStringLiteral("ImgKJ"));
-    const QPixmap border(context().programPath(QStringLiteral("image\\边框.png")));
-    if (!border.isNull()) {
-        pictureFrame->setPixmap(border);
-        pictureFrame->setScaledContents(true);
-    } else {
-        pictureFrame->setFrameShape(QFrame::Panel);
-        pictureFrame->setFrameShadow(QFrame::Raised);
-        pictureFrame->setLineWidth(4);
-        pictureFrame->setStyleSheet(QStringLiteral("#ImgKJ { background-color: rgba(70, 110, 160, 120); }"));
-    }
-    m_pictureFrame = pictureFrame;
 
     m_settings = new FrameSettingsPanel(context(), m_options.rows, this);
     m_announce = new FrameAnnouncePanel(context(), this);
@@ -170,11 +93,8 @@ void TrainingFrame::buildChrome() {
         if (m_machine.settingsOpen())
             cancelSettings();
     });
-    for (QWidget* field : {static_cast<QWidget*>(m_settings->minutes()), static_cast<QWidget*>(m_settings->count60()),
-                           static_cast<QWidget*>(m_settings->count100())}) {
-        if (field)
-            field->installEventFilter(this);
-    }
+    for (QWidget* field : m_settings->checkedFields())
+        field->installEventFilter(this);
     if (QComboBox* colour = m_settings->colour())
         connect(colour, &QComboBox::currentIndexChanged, this, &TrainingFrame::applyColourChoice);
     if (QCheckBox* on = m_settings->musicOn()) {
@@ -184,13 +104,8 @@ void TrainingFrame::buildChrome() {
                 StopBackgroundMusic(context(), m_services.sound);
         });
     }
-    if (m_options.rangeDisablesDigits && m_settings->range() && m_settings->intDigits()) {
-        connect(m_settings->range(), &QComboBox::currentIndexChanged, this, [this](int index) {
-            const bool random = index == 0;
-            m_settings->intDigits()->setEnabled(random);
-            m_settings->decDigits()->setEnabled(random);
-        });
-    }
+    if (m_options.rangeDisablesDigits)
+        m_settings->linkRangeToDigits();
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -264,33 +179,7 @@ void TrainingFrame::showIdleTexts(bool show) {
 }
 
 void TrainingFrame::layoutChrome() {
-    const int w = width();
-    const int h = height();
-    m_background->setGeometry(0, 0, w, h);
-    m_menuLabel->setGeometry(12, 8, 90, 24);
-    m_minLabel->setGeometry(w - 60, 4, 26, 26);
-    m_closeLabel->setGeometry(w - 32, 4, 26, 26);
-    const int titleHeight = 120;
-    m_title->setGeometry(0, (h - titleHeight) / 3 - 120, w, titleHeight);
-    m_description->setGeometry(w / 2 - 330, m_title->geometry().bottom() + 10, 660,
-                               h - m_title->geometry().bottom() - 90);
-    m_status->setGeometry(10, 36, w - 20, 30);
-    m_trainingArea->setGeometry(10, 72, w - 20, h - 72 - 64);
-    const int bw = 120, gap = 24;
-    const int left = (w - 4 * bw - 3 * gap) / 2;
-    for (int i = 0; i < 4; ++i)
-        m_cmd[static_cast<size_t>(i)]->move(left + i * (bw + gap), h - 56);
-    m_announce->move((w - m_announce->width()) / 2, (h - m_announce->height()) / 2);
-    m_settings->adjustSize();
-    const QSize ps = m_settings->sizeHint().expandedTo(QSize(380, 0));
-    m_settings->resize(ps);
-    const QRect frame((w - ps.width()) / 2 - 32, (h - ps.height()) / 2 - 16, ps.width() + 64, ps.height() + 32);
-    m_pictureFrame->setGeometry(frame);
-    m_settings->move(frame.left() + 32, frame.top() + 16);
-    m_background->lower();
-    m_pictureFrame->raise();
-    m_settings->raise();
-    m_announce->raise();
+    m_chrome.layout(this, m_settings, m_announce, m_status, m_trainingArea);
 }
 
 void TrainingFrame::syncMenu() {
@@ -350,13 +239,7 @@ void TrainingFrame::openSettings() {
 }
 
 bool TrainingFrame::checkLeavingField(QObject* field) {
-    std::optional<FrameFieldProblem> problem;
-    if (field == m_settings->minutes() && m_options.checkMinutesOnLeave)
-        problem = FrameSettings::checkMinutes(m_settings->minutes()->text());
-    else if (field == m_settings->count60())
-        problem = FrameSettings::checkCount60(m_settings->count60()->text(), m_settings->count100()->text());
-    else if (field == m_settings->count100())
-        problem = FrameSettings::checkCount100(m_settings->count100()->text(), m_settings->count60()->text());
+    const std::optional<FrameFieldProblem> problem = m_settings->problemFor(field, m_options.checkMinutesOnLeave);
     if (!problem)
         return true;
     // Sending the focus back makes the field just entered lose it again; while this warning is
@@ -372,8 +255,7 @@ bool TrainingFrame::confirmSettings() {
     // A field holding a wrong value as the panel closes keeps the panel open, so the focus can
     // go back to it.
     QWidget* focused = QApplication::focusWidget();
-    if (focused &&
-        (focused == m_settings->minutes() || focused == m_settings->count60() || focused == m_settings->count100())) {
+    if (focused && m_settings->checkedFields().contains(focused)) {
         if (!checkLeavingField(focused))
             return false;
     }
@@ -418,34 +300,9 @@ void TrainingFrame::closeSettingsPanel() {
 }
 
 bool TrainingFrame::copySettingsToContext() {
-    TrainingContext& ctx = context();
-    if (QComboBox* range = m_settings->range()) {
-        if (range->currentIndex() < 0)
-            range->setCurrentIndex(0);
-        ctx.RangeText = range->currentText();
-        if (range->currentIndex() == 1) {
-            // "随机数据快": one of the stored titles; with none stored the run uses random numbers.
-            const std::optional<int> pick = FrameSettings::randomBlockIndex(range->count(), m_services.random);
-            ctx.RangeText = pick ? range->itemText(*pick) : range->itemText(0);
-        }
-        ctx.RangeChoice = static_cast<std::int16_t>(range->currentIndex());
-        m_status->range()->setText(range->currentText());
-    }
-    if (m_settings->intDigits()) {
-        ctx.DecDigits = static_cast<std::int16_t>(NumberText::leadingNumber(m_settings->decDigits()->currentText()));
-        ctx.IntDigits = static_cast<std::int16_t>(NumberText::leadingNumber(m_settings->intDigits()->currentText()));
-        ctx.DecDigitsChoice = static_cast<std::int16_t>(m_settings->decDigits()->currentIndex());
-        ctx.IntDigitsChoice = static_cast<std::int16_t>(m_settings->intDigits()->currentIndex());
-    }
-    if (m_settings->minutes())
-        ctx.TimeLimit = static_cast<float>(NumberText::leadingNumber(m_settings->minutes()->text()));
-    if (m_settings->penalty())
-        ctx.PenaltyPerError =
-            static_cast<std::int16_t>(NumberText::leadingNumber(m_settings->penalty()->currentText()));
-    if (m_settings->count60()) {
-        ctx.Count60 = static_cast<float>(NumberText::leadingNumber(m_settings->count60()->text()));
-        ctx.Count100 = static_cast<float>(NumberText::leadingNumber(m_settings->count100()->text()));
-    }
+    m_settings->copyTo(context(), m_services.random);
+    if (m_settings->range())
+        m_status->range()->setText(m_settings->range()->currentText());
     return true;
 }
 
@@ -471,6 +328,7 @@ void TrainingFrame::start() {
     beginRun();
     m_clock.start(m_services.clock.nowMs());
     m_status->clock()->setText(RunClock::read(0, context().TimeLimit).limitText);
+    showScore(context().Score);
     showProgress(0);
     m_timer->setInterval(clockIntervalMs());
     m_timer->start();
@@ -625,7 +483,7 @@ void TrainingFrame::showCommandButtons(bool show) {
 
 void TrainingFrame::setIdleButtons() {
     m_cmd[0]->setTag(QStringLiteral("F1设置"));
-    m_cmd[1]->setTag(StartTag);
+    m_cmd[1]->setTag(QStringLiteral("F2开始"));
     m_cmd[2]->setTag(QStringLiteral("ESC返回"));
     m_cmd[3]->setTag(QStringLiteral("F6查看"));
     showCommandButtons(true);
@@ -657,24 +515,9 @@ void TrainingFrame::showScore(float score) {
 }
 
 void TrainingFrame::applyColourChoice(int index) {
-    switch (index) {
-    case 1:
-        m_back = Qt::black;
-        m_text = Qt::white;
-        break;
-    case 2:
-        m_back = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-        m_text = Qt::white;
-        break;
-    case 3:
-        m_back = QColor(128, 187, 248);
-        m_text = Qt::black;
-        break;
-    default:
-        m_back = Qt::white;
-        m_text = Qt::black;
-        break;
-    }
+    const auto [back, text] = FrameSettingsPanel::colourPair(index);
+    m_back = back;
+    m_text = text;
     applyColours(m_back, m_text);
 }
 
@@ -686,63 +529,14 @@ void TrainingFrame::applyColours(const QColor& back, const QColor& text) {
 }
 
 bool TrainingFrame::frameKey(QKeyEvent* event) {
-    const int key = event->key();
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F6) {
-        invoke(RunStateMachine::commandForFunctionKey(key - Qt::Key_F1 + 1));
-        return true;
-    }
-    const bool button0Tagged = !m_announce->tag(0).isEmpty() && !m_announce->button(0)->isHidden();
-    const bool startTag = m_cmd[1]->tag() == StartTag;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        switch (m_machine.enterAction(button0Tagged, startTag)) {
-        case FrameAction::ConfirmSettings:
-            if (confirmSettings() &&
-                m_machine.enterAction(button0Tagged, m_cmd[1]->tag() == StartTag, true) == FrameAction::Start)
-                invoke(FrameCommand::Start);
-            return true;
-        case FrameAction::Start:
-            invoke(FrameCommand::Start);
-            return true;
-        case FrameAction::AnnouncementButton0:
-            pressAnnouncement(0);
-            return true;
-        case FrameAction::AnnouncementButton1:
-            pressAnnouncement(1);
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (key == Qt::Key_Escape) {
-        switch (m_machine.escAction()) {
-        case FrameAction::AnnouncementButton1:
-            pressAnnouncement(1);
-            return true;
-        case FrameAction::CancelSettings:
-            cancelSettings();
-            return true;
-        case FrameAction::CloseWindow:
-            doReturn(false);
-            return true;
-        case FrameAction::Pause:
-            invoke(FrameCommand::Pause);
-            return true;
-        case FrameAction::Stop:
-            invoke(FrameCommand::Stop);
-            return true;
-        default:
-            return false;
-        }
-    }
-    return false;
+    return m_keyPreview->frameKey(event);
 }
 
 bool TrainingFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusOut:
         if (!m_closingPanel && !m_checkingField && m_machine.settingsOpen() &&
-            (watched == m_settings->minutes() || watched == m_settings->count60() ||
-             watched == m_settings->count100())) {
+            m_settings->checkedFields().contains(static_cast<QWidget*>(watched))) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 checkLeavingField(watched);

@@ -60,6 +60,7 @@
 #include "core/RunClock.h"
 #include "core/RunStateMachine.h"
 #include "core/Services.h"
+#include "core/ui/FrameChrome.h"
 
 #include <QColor>
 #include <QPoint>
@@ -208,6 +209,7 @@ private:
     RunStateMachine m_machine;
     RunClock m_clock;
     FrameSettingsSnapshot m_snapshot;
+    FrameChrome m_chrome;
 
     QWidget* m_background = nullptr; // PicBj
     QLabel* m_title = nullptr;       // labBt
