@@ -101,9 +101,15 @@ void LedgerGrid::setColours(const QColor& back, const QColor& text) {
         p.setColor(QPalette::Text, text);
         w->setPalette(p);
     };
+    // A grey border keeps the boxes visible on every background.
+    const QString box =
+        QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid rgb(150, 150, 150); "
+                       "padding: 0 2px; } QLineEdit:focus { border: 2px solid rgb(0, 120, 215); }")
+            .arg(back.name(), text.name());
     for (int i = 0; i < Cells; ++i) {
         paint(m_numbers[static_cast<size_t>(i)]);
         paint(m_boxes[static_cast<size_t>(i)]);
+        m_boxes[static_cast<size_t>(i)]->setStyleSheet(box);
         paint(m_marks[static_cast<size_t>(i)]);
     }
 }
