@@ -1,6 +1,18 @@
-# Shared steps for the end-to-end scripts. Source it, then call e2e_setup first; e2e_cleanup
-# runs on exit. Needs: TALLVEX_PROGRAM_DIR (the built program folder), TALLVEX_INITDB (the
-# database initialiser) and an X display (the scripts run under xvfb-run).
+# Shared steps for the end-to-end scripts (tests/e2e/e2e_<module>.sh; CMakeLists.txt registers
+# every such script with ctest and runs it under `xvfb-run -a`). A script looks like:
+#
+#   source "${TALLVEX_E2E_LIB:-$(dirname "$0")/e2e_lib.sh}"
+#   e2e_setup                                   # fresh copy of the program folder and database
+#   e2e_sql "insert into 用户(姓名, 学号, 班级) values('李四', '2026001', '会计3');"
+#   e2e_start_program && e2e_numlock_on         # main menu up; keypad keys arrive as digits
+#   e2e_login_first_user                        # the first login entry, then "确定", by mouse
+#   e2e_focus "$E2E_MENU"; e2e_keys KP_1 KP_Enter
+#   WIN=$(e2e_wait_window '^打地鼠$' 15) || e2e_fail "no window"; e2e_focus "$WIN"
+#   e2e_keypad_number 12.5; e2e_keys KP_Add F4 KP_Enter
+#   e2e_expect_equal "rows" 1 "$(e2e_sql 'select count(*) from 历史记录;')"
+#
+# e2e_cleanup runs on exit and ends the program. Needs TALLVEX_PROGRAM_DIR (the built program
+# folder), TALLVEX_INITDB (the database initialiser) and an X display.
 set -u
 
 E2E_KEY="pravelumondski"
