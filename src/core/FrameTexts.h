@@ -15,7 +15,7 @@ struct FrameAnnouncement {
 };
 
 namespace FrameTexts {
-// "2班  张三" once a user is logged in, the design line "班级  学号  姓名" otherwise.
+// "2班  张三" once a user is logged in, the placeholder "班级  学号  姓名" otherwise.
 QString userLine(const TrainingContext& context);
 // The module description cut into pieces of `width` characters, each followed by two line breaks.
 QString wrappedDescription(const QString& text, int width = 35);

@@ -23,7 +23,7 @@ public:
     QLabel* progressFill() const { return m_progressFill; }
 
     QLabel* addLabel(const QString& objectName, const QString& text = QString());
-    // The fill's width is the frame's width times the fraction (not capped, as the design has it;
+    // The fill's width is the frame's width times the fraction (not capped;
     // the frame clips what lies beyond).
     void setProgress(double fraction);
     double progress() const { return m_fraction; }

@@ -16,11 +16,11 @@
 //     module's listsLoaded() hook add list content (data-block titles and their message).
 //
 // Hooks (all virtual, all optional except where noted):
-//   copySettingsToContext()  Start steps 2–4: settings into the context. The default does what
+//   copySettingsToContext()  at Start, first: the settings into the context. The default does what
 //                            the entry modules need (range with "随机数据快", digits, minutes,
 //                            penalty, 60/100 counts). Return false to refuse the start.
-//   prepareRun()             Start step 5: read the data, set `LabSjy`. false refuses the start.
-//   beginRun()               Start step 8: counts to 0, first page, focus. The frame then starts
+//   prepareRun()             at Start, next: read the data, set `LabSjy`. false refuses the start.
+//   beginRun()               at Start, last: counts to 0, first page, focus. The frame then starts
 //                            the run clock and `Timer1` with clockIntervalMs().
 //   tick(now)                every timer tick. The default is the frame's tick (clock text,
 //                            score by scoreNow(), progress, time-up → onTimeUp() and Stop).
