@@ -225,6 +225,7 @@ void TrainingFrame::invoke(FrameCommand command) {
 void TrainingFrame::openSettings() {
     m_snapshot = m_settings->snapshot();
     rememberModuleSettings();
+    onSettingsOpening();
     m_machine.openSettings();
     m_settings->showCancel(!m_machine.firstSettings());
     layoutChrome();

@@ -41,6 +41,7 @@
 //                            fields (games put back more); acceptModuleSettings() may refuse
 //                            "确定" (the panel stays open).
 //   applyColours(bg, fg)     paint the module's cells in the chosen colour pair.
+//   onSettingsOpening()/onSettingsClosed()  around the settings panel opened during a run.
 //
 // Announcement panel: showAnnouncement(FrameAnnouncement{title, {l0,l1,l2,l3}, tag0, tag1})
 // shows `PicGg` with any lines and buttons; hideAnnouncement() closes it. While it shows, Enter
@@ -170,7 +171,8 @@ protected:
     virtual void beforeRecord() {}
     virtual void onFarewell() {}
     virtual void onReview() {}
-    virtual void onSettingsClosed() {} // after "确定"/"取消", e.g. to put the focus back into a cell
+    virtual void onSettingsOpening() {} // before the panel takes the keyboard during a run
+    virtual void onSettingsClosed() {}  // after "确定"/"取消", e.g. to put the focus back into a cell
     virtual bool moduleKey(QKeyEvent*) { return false; }
     virtual bool announcementButton(int, const QString&) { return false; }
     virtual void rememberModuleSettings() {}

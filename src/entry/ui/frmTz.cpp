@@ -257,6 +257,17 @@ void frmTz::beforeRecord() {
     leaveFocusedCell();
 }
 
+void frmTz::onSettingsOpening() {
+    // The panel takes the keyboard; the cell it leaves is not held against the student (as
+    // while paused it can only turn right), and it is judged in full once left after the panel.
+    if (machine().state() != RunState::Running || m_focusedCell < 0)
+        return;
+    const QString state = m_run.runState();
+    m_run.setRunState(LedgerRun::Paused);
+    leaveFocusedCell();
+    m_run.setRunState(state);
+}
+
 void frmTz::onSettingsClosed() {
     if (machine().state() == RunState::Running && trainingArea()->isEnabled())
         focusCell(LedgerRun::lastLeftCell());

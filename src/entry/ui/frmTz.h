@@ -31,6 +31,7 @@ protected:
     void onStopping() override;
     void beforeRecord() override;
     void onReview() override;
+    void onSettingsOpening() override;
     void onSettingsClosed() override;
     bool moduleKey(QKeyEvent* event) override;
     void applyColours(const QColor& back, const QColor& text) override;

@@ -313,6 +313,33 @@ private slots:
         QVERIFY(t->sound.commands.isEmpty());
     }
 
+    // Settings stay available during a run; the clock goes on, the cell left for the panel is not
+    // counted wrong, and the focus comes back to it.
+    void settingsDuringARun() {
+        addBlock(QStringLiteral("账本"), QStringLiteral("11 22 33"));
+        openWindow();
+        startOnBlock();
+        keypad(QStringLiteral("11"));
+        key(Qt::Key_Return);
+        key(Qt::Key_F1);
+        QVERIFY(panelShown(QStringLiteral("FraCs")));
+        QVERIFY(requireChild<QWidget>(w, QStringLiteral("ImgCs_1"))->isVisible());
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("ImgCmd_1"))->isVisible());
+        t->clock.advance(3'000);
+        w->tickNow();
+        QCOMPARE(label(QStringLiteral("LbTim")), QStringLiteral("0:3 / 5"));
+        key(Qt::Key_Escape); // "取消": closes the panel, the run goes on
+        QVERIFY(!panelShown(QStringLiteral("FraCs")));
+        QCOMPARE(w->machine().state(), RunState::Running);
+        QVERIFY(requireChild<QWidget>(w, QStringLiteral("ImgCmd_1"))->isVisible());
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("ImgCmd_0"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), cell(1));
+        keypad(QStringLiteral("22"));
+        key(Qt::Key_Return);
+        QCOMPARE(mark(1), QStringLiteral("√"));
+        QCOMPARE(t->context().WrongCount, 0);
+    }
+
     void clockIntervalIsBoundedBelow() {
         QCOMPARE(frmTz::intervalFor(0, 0), 550);
         QCOMPARE(frmTz::intervalFor(1, 0), 500);
