@@ -181,7 +181,7 @@ QLabel* FrameSettingsPanel::placeRow(int index, const QString& label, QWidget* f
                 continue;
             QWidget* w = item->widget();
             m_grid->removeWidget(w);
-            m_grid->addWidget(w, r + 1, c);
+            m_grid->addWidget(w, r + 1, c, c == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment());
         }
     }
     auto* l = new QLabel(label, this);
