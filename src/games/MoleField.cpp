@@ -13,10 +13,15 @@ constexpr int kHoles[HoleCount][2] = {
 };
 } // namespace
 
-std::array<QPoint, HoleCount> holes(MoleMap map) {
+std::array<QPoint, HoleCount> designHoles() {
     std::array<QPoint, HoleCount> h;
     for (int i = 0; i < HoleCount; ++i)
         h[i] = QPoint(kHoles[i][0], kHoles[i][1]);
+    return h;
+}
+
+std::array<QPoint, HoleCount> holes(MoleMap map) {
+    std::array<QPoint, HoleCount> h = designHoles();
     if (map == MoleMap::Fixed) {
         // The keypad's tall "+" and wide "0", and a hole out of the way of "9".
         h[10].setY(h[9].y() - 100);

@@ -15,6 +15,8 @@ constexpr int HoleWidth = 570;  // twips
 constexpr int HoleHeight = 405; // twips
 constexpr int TwipsPerPixel = 15;
 
+// Top left corners of the 36 holes as laid out before a map moves any of them.
+std::array<QPoint, HoleCount> designHoles();
 // Top left corners of the 36 holes for a map.
 std::array<QPoint, HoleCount> holes(MoleMap map);
 // Where a mole picture sits for a hole at `hole`: a little left of and above the hole's caption.

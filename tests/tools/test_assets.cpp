@@ -1,3 +1,4 @@
+#include "games/MoleField.h"
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
@@ -210,14 +211,6 @@ WavFacts readWav(const QByteArray& data) {
     return facts;
 }
 
-// Places of the 36 hole labels (left, top in twips), as the game lays them out.
-const int kHoles[36][2] = {
-    {2460, 1035}, {4185, 1170},  {6060, 1035}, {7605, 1020},  {9570, 960},  {11280, 1065}, {2415, 2280}, {4290, 2280},
-    {6120, 2295}, {7665, 2295},  {9540, 2235}, {11295, 2355}, {2310, 3510}, {4170, 3510},  {6105, 3495}, {7650, 3510},
-    {9525, 3420}, {11355, 3600}, {2370, 4755}, {4275, 4680},  {6075, 4695}, {7665, 4695},  {9540, 4665}, {11310, 4680},
-    {2430, 5985}, {4185, 6030},  {5895, 5970}, {7635, 5970},  {9570, 5835}, {11295, 5970}, {2430, 7290}, {4125, 7290},
-    {6030, 7245}, {7620, 7230},  {9510, 7275}, {11295, 7290},
-};
 } // namespace
 
 class TestAssets : public QObject {
@@ -233,19 +226,15 @@ private:
                 "继续玩", "不玩了", "下一关", "重新来", "再见",    "ESC暂停"};
     }
 
+    // Every hole the game can put a mole in on this map, and the design places it moves.
     void addHoleRows(const char* map, bool fixedMap) {
-        for (int i = 0; i < 36; ++i)
-            QTest::addRow("%s hole %d", map, i) << fixedMap << kHoles[i][0] << kHoles[i][1];
-        const auto L = [](int i) { return kHoles[i][0]; };
-        const auto T = [](int i) { return kHoles[i][1]; };
-        if (fixedMap) {
-            QTest::addRow("%s moved hole 10", map) << fixedMap << L(10) << T(9) - 100;
-            QTest::addRow("%s moved hole 25", map) << fixedMap << L(26) - 570 << T(26) + 200;
-            QTest::addRow("%s moved hole 16", map) << fixedMap << L(16) << T(15) - 200;
-        } else {
-            QTest::addRow("%s moved hole 10", map) << fixedMap << L(10) << T(9);
-            QTest::addRow("%s moved hole 25", map) << fixedMap << L(26) << T(26);
-        }
+        const auto design = MoleField::designHoles();
+        for (int i = 0; i < MoleField::HoleCount; ++i)
+            QTest::addRow("%s hole %d", map, i) << fixedMap << design[i].x() << design[i].y();
+        const auto moved = MoleField::holes(fixedMap ? MoleMap::Fixed : MoleMap::Random);
+        for (int i = 0; i < MoleField::HoleCount; ++i)
+            if (moved[i] != design[i])
+                QTest::addRow("%s moved hole %d", map, i) << fixedMap << moved[i].x() << moved[i].y();
     }
 
 private slots:

@@ -1,6 +1,7 @@
 #include "FieldPainter.h"
 
 #include "Dice.h"
+#include "games/MoleField.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -10,20 +11,9 @@
 #include <cmath>
 
 namespace {
-// Left and top of the 36 hole labels in twips, row by row.
-const int kHoles[36][2] = {
-    {2460, 1035}, {4185, 1170},  {6060, 1035}, {7605, 1020},  {9570, 960},  {11280, 1065}, {2415, 2280}, {4290, 2280},
-    {6120, 2295}, {7665, 2295},  {9540, 2235}, {11295, 2355}, {2310, 3510}, {4170, 3510},  {6105, 3495}, {7650, 3510},
-    {9525, 3420}, {11355, 3600}, {2370, 4755}, {4275, 4680},  {6075, 4695}, {7665, 4695},  {9540, 4665}, {11310, 4680},
-    {2430, 5985}, {4185, 6030},  {5895, 5970}, {7635, 5970},  {9570, 5835}, {11295, 5970}, {2430, 7290}, {4125, 7290},
-    {6030, 7245}, {7620, 7230},  {9510, 7275}, {11295, 7290},
-};
-constexpr int kLabelTwipsWidth = 570;
-constexpr int kLabelTwipsHeight = 405;
-
 QRectF labelRect(int leftTwips, int topTwips) {
     const double s = FieldPainter::TwipsPerPixel;
-    return QRectF(leftTwips / s, topTwips / s, kLabelTwipsWidth / s, kLabelTwipsHeight / s);
+    return QRectF(leftTwips / s, topTwips / s, MoleField::HoleWidth / s, MoleField::HoleHeight / s);
 }
 
 // One key of the keypad: the hole it is known by and its legend. "+" and Enter are two rows
@@ -39,19 +29,15 @@ const Key kKeys[] = {
 } // namespace
 
 QVector<QRectF> FieldPainter::labelPlaces(bool fixedMap) {
+    // Every hole of the layout, and the places the map moves some of them to, are dug out.
     QVector<QRectF> places;
-    for (const auto& hole : kHoles)
-        places << labelRect(hole[0], hole[1]);
-    const auto left = [](int i) { return kHoles[i][0]; };
-    const auto top = [](int i) { return kHoles[i][1]; };
-    if (fixedMap) {
-        places << labelRect(left(10), top(9) - 100);
-        places << labelRect(left(26) - kLabelTwipsWidth, top(26) + 200);
-        places << labelRect(left(16), top(15) - 200);
-    } else {
-        places << labelRect(left(10), top(9));
-        places << labelRect(left(26), top(26));
-    }
+    for (const QPoint& hole : MoleField::designHoles())
+        places << labelRect(hole.x(), hole.y());
+    const auto design = MoleField::designHoles();
+    const auto moved = MoleField::holes(fixedMap ? MoleMap::Fixed : MoleMap::Random);
+    for (int i = 0; i < MoleField::HoleCount; ++i)
+        if (moved[i] != design[i])
+            places << labelRect(moved[i].x(), moved[i].y());
     return places;
 }
 

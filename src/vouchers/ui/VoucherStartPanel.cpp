@@ -42,16 +42,16 @@ VoucherStartPanel::VoucherStartPanel(const VoucherVariant& variant, Dialogs& dia
     v->addLayout(h);
 
     // Face (only for books with faces), row, page, in the order the heading names them.
-    struct Spec {
+    struct FieldRange {
         int index;
         int min, max;
         QString text;
     };
-    std::vector<Spec> specs;
+    std::vector<FieldRange> fields;
     if (variant.hasFaces)
-        specs.push_back({2, VoucherStartFields::FaceMin, VoucherStartFields::FaceMax, QStringLiteral("A")});
-    specs.push_back({0, 1, variant.rowCount, QStringLiteral("1")});
-    specs.push_back({1, VoucherStartFields::PageMin, VoucherStartFields::PageMax, QStringLiteral("1")});
+        fields.push_back({2, VoucherStartFields::FaceMin, VoucherStartFields::FaceMax, QStringLiteral("A")});
+    fields.push_back({0, 1, variant.rowCount, QStringLiteral("1")});
+    fields.push_back({1, VoucherStartFields::PageMin, VoucherStartFields::PageMax, QStringLiteral("1")});
     // Each field stands under its character of the heading ("区     行      页"); the heading's
     // characters are spaced out until every field fits under its own one.
     const QString heading = variant.startHeading;
@@ -75,8 +75,8 @@ VoucherStartPanel::VoucherStartPanel(const VoucherVariant& variant, Dialogs& dia
     }
     m_heading->setFont(headingFont);
     h->setSpacing(0);
-    for (size_t n = 0; n < specs.size(); ++n) {
-        const Spec& s = specs[n];
+    for (size_t n = 0; n < fields.size(); ++n) {
+        const FieldRange& s = fields[n];
         auto* cell = new QWidget(m_fieldsBox);
         auto* ch = new QHBoxLayout(cell);
         ch->setContentsMargins(0, 0, 0, 0);
