@@ -1,38 +1,10 @@
 #include "TestDoubles.h"
+#include "VoucherFixtures.h"
 #include "vouchers/VoucherRun.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(QList<double>)
-
-namespace {
-
-// A book whose every value names its place: row 3 page 21 holds 3021.25.
-VoucherPages placedPages() {
-    VoucherPages pages{};
-    for (int row = 1; row <= 5; ++row)
-        for (int page = 1; page <= 100; ++page)
-            pages[row][page] = row * 1000 + page + 0.25;
-    return pages;
-}
-
-// The text that types the current number exactly as the book shows it.
-QString rightText(const VoucherRun& run) {
-    return QString(run.board().book[run.cellIndex()]).remove(QLatin1Char(','));
-}
-
-VoucherStart fixedAt(const QString& row, const QString& page) {
-    VoucherStart start;
-    start.fixed = true;
-    start.rowText = row;
-    start.pageText = page;
-    return start;
-}
-
-const QString Right = QStringLiteral("√");
-const QString Wrong = QStringLiteral("×");
-
-} // namespace
 
 class TestVoucherRun : public QObject {
     Q_OBJECT
