@@ -33,7 +33,7 @@ e2e_step() { E2E_STEP="$1"; echo "-- $1"; }
 
 e2e_cleanup() {
     if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
-        # The sound library turns SIGTERM into a quit request the program may not act on.
+        # Give the program a moment to end, then make sure.
         kill "$E2E_PID" 2>/dev/null
         for _ in $(seq 1 15); do
             kill -0 "$E2E_PID" 2>/dev/null || break

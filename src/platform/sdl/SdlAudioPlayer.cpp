@@ -73,6 +73,8 @@ void SdlAudioPlayer::run() {
 
 void SdlAudioPlayer::openDevice() {
     Device& d = *m_device;
+    // The program's own signal handling stays in charge: SIGTERM and SIGINT must end it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         // ALSA without a single card initialises fine and then fails the open, complaining on
         // the terminal; when it lists no device there is no point in trying.
