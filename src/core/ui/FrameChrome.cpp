@@ -31,7 +31,9 @@ FrameChrome FrameChrome::build(QWidget* window, const TrainingContext& context, 
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dfe9f5, stop:1 #b9cde6);"));
     c.background->setAutoFillBackground(true);
 
-    c.menuLabel = new QLabel(QStringLiteral("操作(&C)"), window);
+    // "操作(&C)": the C is the Alt shortcut, shown underlined as a menu caption shows it.
+    c.menuLabel = new QLabel(QStringLiteral("操作(<u>C</u>)"), window);
+    c.menuLabel->setTextFormat(Qt::RichText);
     c.menuLabel->setObjectName(QStringLiteral("LabCz"));
     c.menuLabel->setCursor(Qt::PointingHandCursor);
     c.closeLabel = new QLabel(QStringLiteral("×"), window);
