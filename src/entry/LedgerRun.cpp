@@ -24,6 +24,11 @@ void LedgerRun::setLastLeftCell(int cell) {
     s_lastLeftCell = cell;
 }
 
+int LedgerRun::clockIntervalMs(int level, int targetCount) {
+    const int interval = 500 - (level * 50 - 50) + targetCount * 50;
+    return interval < 50 ? 50 : interval;
+}
+
 LedgerRun::LedgerRun(TrainingContext& context, RandomSource& random) : m_context(context), m_random(random) {}
 
 void LedgerRun::prepare(LedgerDataPages pages) {

@@ -71,6 +71,11 @@ public:
     static int lastLeftCell();
     static void setLastLeftCell(int cell);
 
+    // The clock interval in milliseconds: 500 − 50 × (Level − 1) + 50 × TargetCount (550 when
+    // both are 0), never below 50 ms, so a high game level left in the context cannot make
+    // the clock fire without pause.
+    static int clockIntervalMs(int level, int targetCount);
+
 private:
     void fillPage();
     QString expected(int cell) const;

@@ -267,6 +267,24 @@ private Q_SLOTS:
         QCOMPARE(run->pageNumber(), 60);
     }
 
+    void clockInterval_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("targetCount");
+        QTest::addColumn<int>("interval");
+        QTest::addRow("no level, no target") << 0 << 0 << 550;
+        QTest::addRow("level 1") << 1 << 0 << 500;
+        QTest::addRow("level 3, target 2") << 3 << 2 << 500;
+        QTest::addRow("level 10") << 10 << 0 << 50;
+        QTest::addRow("level 12 is bounded") << 12 << 0 << 50;
+        QTest::addRow("level 30 is bounded") << 30 << 0 << 50;
+    }
+    void clockInterval() {
+        QFETCH(int, level);
+        QFETCH(int, targetCount);
+        QFETCH(int, interval);
+        QCOMPARE(LedgerRun::clockIntervalMs(level, targetCount), interval);
+    }
+
     void lastLeftCellOutlivesTheRun() {
         std::unique_ptr<LedgerRun> run(blockRun(counting(40)));
         run->leave(17);

@@ -86,13 +86,8 @@ void frmTz::listsLoaded() {
     range->setCurrentIndex(0);
 }
 
-int frmTz::intervalFor(int level, int targetCount) {
-    const int interval = 500 - (level * 50 - 50) + targetCount * 50;
-    return interval < 50 ? 50 : interval;
-}
-
 int frmTz::clockIntervalMs() const {
-    return intervalFor(context().Level, context().TargetCount);
+    return LedgerRun::clockIntervalMs(context().Level, context().TargetCount);
 }
 
 bool frmTz::prepareRun() {

@@ -17,8 +17,6 @@ public:
 
     LedgerRun& run() { return m_run; }
     LedgerGrid* grid() const { return m_grid; }
-    // The clock interval: 500 − 50 × (Level − 1) + 50 × TargetCount ms, never below 50 ms.
-    static int intervalFor(int level, int targetCount);
 
 protected:
     void listsLoaded() override;

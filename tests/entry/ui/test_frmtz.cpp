@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 // The ledger window driven as a student drives it: keys on the real controls, focus moving
@@ -340,12 +341,15 @@ private slots:
         QCOMPARE(t->context().WrongCount, 0);
     }
 
-    void clockIntervalIsBoundedBelow() {
-        QCOMPARE(frmTz::intervalFor(0, 0), 550);
-        QCOMPARE(frmTz::intervalFor(1, 0), 500);
-        QCOMPARE(frmTz::intervalFor(3, 2), 500);
-        QCOMPARE(frmTz::intervalFor(12, 0), 50);
-        QCOMPARE(frmTz::intervalFor(30, 0), 50);
+    void clockRunsAtTheIntervalOfTheLevelLeftByTheGames() {
+        t->context().Level = 3;
+        t->context().TargetCount = 1;
+        openWindow();
+        key(Qt::Key_Return);
+        QCOMPARE(w->machine().state(), RunState::Running);
+        auto* timer = requireChild<QTimer>(w, QStringLiteral("Timer1"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 450);
     }
 };
 
