@@ -319,6 +319,43 @@ private slots:
         QVERIFY(QRectF(0, 0, 900, 600).contains(mole));
     }
 
+    // The fixed map draws the numeric keypad under its holes: each key's legend (white, at the
+    // top left of its cap) must stand on the key whose hole the game uses for that character.
+    // "+" and Enter are two rows high, "0" two keys wide.
+    void keyLegendsStandOnTheirKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("columnHole"); // the hole whose centre gives the cap's left edge
+        QTest::addColumn<int>("rowHole");    // the hole whose centre gives the cap's top edge
+        const struct {
+            const char* key;
+            int columnHole, rowHole;
+        } keys[] = {{"Num", 1, 1}, {"/", 2, 2},   {"*", 3, 3},   {"-", 4, 4},       {"7", 7, 7},   {"8", 8, 8},
+                    {"9", 9, 9},   {"+", 16, 7},  {"4", 13, 13}, {"5", 14, 14},     {"6", 15, 15}, {"1", 19, 19},
+                    {"2", 20, 20}, {"3", 21, 21}, {"0", 19, 25}, {"Enter", 28, 19}, {".", 27, 27}};
+        for (const auto& k : keys)
+            QTest::newRow(k.key) << QString::fromUtf8(k.key) << k.columnHole << k.rowHole;
+    }
+
+    void keyLegendsStandOnTheirKeys() {
+        QFETCH(QString, key);
+        QFETCH(int, columnHole);
+        QFETCH(int, rowHole);
+        const QImage map(path("Image/MouseMap1.jpg"));
+        QVERIFY(!map.isNull());
+        const auto holes = MoleField::holes(MoleMap::Fixed);
+        const auto centre = [&holes](int hole) {
+            const QPoint& at = holes[static_cast<size_t>(hole)];
+            return QPointF((at.x() + MoleField::HoleWidth / 2.0) / 15.0, (at.y() + MoleField::HoleHeight / 2.0) / 15.0);
+        };
+        const QPoint legend(int(centre(columnHole).x()) - 52 + 9, int(centre(rowHole).y()) - 36 + 5);
+        int brightest = 0;
+        for (int y = legend.y(); y < legend.y() + 16; ++y)
+            for (int x = legend.x(); x < legend.x() + 16; ++x)
+                brightest = std::max(brightest, luminance(map.pixel(x, y)));
+        QVERIFY2(brightest > 200,
+                 qPrintable(key + QStringLiteral(" has no legend at (%1, %2)").arg(legend.x()).arg(legend.y())));
+    }
+
     void fieldsAreGrassBetweenTheHoles() {
         for (const char* file : {"Image/MouseMap1.jpg", "Image/MouseMap2.jpg"}) {
             const QImage map(path(QString::fromUtf8(file)));

@@ -105,14 +105,12 @@ void FieldPainter::paintGround(QImage& image, unsigned seed) const {
 void FieldPainter::paintKeypad(QImage& image, bool legends) const {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QVector<QRectF> places = labelPlaces(true);
-    // "+" (hole 16) and "0" (hole 25) sit at their moved places on this map.
-    const auto centre = [&places](int hole) {
-        if (hole == 16)
-            return places[38].center();
-        if (hole == 25)
-            return places[37].center();
-        return places[hole].center();
+    // Every key stands where the fixed map puts its hole; "+" (hole 16) and "0" (hole 25) are
+    // among the holes the map moves.
+    const auto holes = MoleField::holes(MoleMap::Fixed);
+    const auto centre = [&holes](int hole) {
+        const QPoint& at = holes[static_cast<size_t>(hole)];
+        return labelRect(at.x(), at.y()).center();
     };
     const double halfW = 52, halfH = 36;
     const auto capOf = [&](const Key& key) {
