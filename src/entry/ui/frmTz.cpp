@@ -253,14 +253,12 @@ void frmTz::beforeRecord() {
 }
 
 void frmTz::onSettingsOpening() {
-    // The panel takes the keyboard; the cell it leaves is not held against the student (as
-    // while paused it can only turn right), and it is judged in full once left after the panel.
+    // The panel takes the keyboard: the cell it leaves is judged as any cell left while the run
+    // goes on (only the pause panel spares a wrong entry); it is judged again once left after
+    // the panel, so a correction still turns it right.
     if (machine().state() != RunState::Running || m_focusedCell < 0)
         return;
-    const QString state = m_run.runState();
-    m_run.setRunState(LedgerRun::Paused);
     leaveFocusedCell();
-    m_run.setRunState(state);
 }
 
 void frmTz::onSettingsClosed() {

@@ -314,8 +314,8 @@ private slots:
         QVERIFY(t->sound.commands.isEmpty());
     }
 
-    // Settings stay available during a run; the clock goes on, the cell left for the panel is not
-    // counted wrong, and the focus comes back to it.
+    // Settings stay available during a run; the clock goes on, the cell left for the panel is
+    // judged as the run stands (an empty cell is wrong), and the focus comes back to it.
     void settingsDuringARun() {
         addBlock(QStringLiteral("账本"), QStringLiteral("11 22 33"));
         openWindow();
@@ -324,6 +324,8 @@ private slots:
         key(Qt::Key_Return);
         key(Qt::Key_F1);
         QVERIFY(panelShown(QStringLiteral("FraCs")));
+        QCOMPARE(mark(1), QStringLiteral("×"));
+        QCOMPARE(t->context().WrongCount, 1);
         QVERIFY(requireChild<QWidget>(w, QStringLiteral("ImgCs_1"))->isVisible());
         QVERIFY(!requireChild<QWidget>(w, QStringLiteral("ImgCmd_1"))->isVisible());
         t->clock.advance(3'000);
@@ -338,7 +340,8 @@ private slots:
         keypad(QStringLiteral("22"));
         key(Qt::Key_Return);
         QCOMPARE(mark(1), QStringLiteral("√"));
-        QCOMPARE(t->context().WrongCount, 0);
+        QCOMPARE(t->context().RightCount, 2);
+        QCOMPARE(t->context().WrongCount, 1);
     }
 
     void clockRunsAtTheIntervalOfTheLevelLeftByTheGames() {
