@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QString NoBookGenerated = QStringLiteral("数据库中没有内容，系统将自动产生");
@@ -34,7 +35,10 @@ FrameOptions optionsFor(const VoucherVariant& variant) {
     FrameOptions o;
     o.windowTitle = variant.caption;
     o.title = variant.caption;
-    o.description = variant.description;
+    // The description keeps its own lines and blank lines; cutting it into equal pieces, as the
+    // frame does with running text, would break its numbered points apart.
+    o.description = QString(variant.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    o.descriptionWidth = std::max(1, static_cast<int>(o.description.size()));
     o.rows = FrameOptions::RangeRow | FrameOptions::MinutesRow | FrameOptions::PercentRows | FrameOptions::MusicRows;
     o.clockIntervalMs = 1000;
     o.pauseLine3 = QStringLiteral("\"");

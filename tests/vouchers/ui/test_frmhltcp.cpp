@@ -4,6 +4,7 @@
 #include "vouchers/BookKind.h"
 #include "vouchers/BookReader.h"
 #include "vouchers/BookStore.h"
+#include "vouchers/VoucherVariant.h"
 #include "vouchers/ui/frmHltCp.h"
 
 #include <QCheckBox>
@@ -136,7 +137,16 @@ void TestFrmHltCp::loadFindsOrMakesBooks() {
     QCOMPARE(books, expectedBooks);
     QCOMPARE(int(m_ts->context().RecordCount), 1);
     QCOMPARE(text(QStringLiteral("labBt")), QStringLiteral("翰林提传票"));
-    QVERIFY(text(QStringLiteral("LbTs")).startsWith(QStringLiteral("本模块兼容爱丁九位传票本")));
+    // The description shows its own lines, whole and in order, and all of them fit the label.
+    auto* description = requireChild<QLabel>(m_window, QStringLiteral("LbTs"));
+    QStringList shownLines = description->text().split(QLatin1Char('\n'));
+    while (!shownLines.isEmpty() && shownLines.last().isEmpty())
+        shownLines.removeLast();
+    QCOMPARE(shownLines, VoucherVariant::nineDigit().description.split(QStringLiteral("\r\n")));
+    const QRect needed = description->fontMetrics().boundingRect(QRect(0, 0, description->width(), 100000),
+                                                                 Qt::TextWordWrap | Qt::AlignLeft, description->text());
+    QVERIFY2(needed.height() <= description->height(),
+             qPrintable(QStringLiteral("needs %1 px, has %2").arg(needed.height()).arg(description->height())));
     QVERIFY(!requireChild<QCheckBox>(m_window, QStringLiteral("ChkXs"))->isChecked());
     // The data panel keeps the same books behind the selector's button.
     QTest::mouseClick(requireChild<QPushButton>(m_window, QStringLiteral("CmdSjk")), Qt::LeftButton);
