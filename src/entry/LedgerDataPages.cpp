@@ -1,5 +1,8 @@
 #include "entry/LedgerDataPages.h"
 
+#include "core/DataBlockStore.h"
+#include "core/TrainingContext.h"
+
 LedgerDataPages LedgerDataPages::fromText(const QString& data) {
     QString text = data.trimmed();
     text.remove(QStringLiteral("\r\n"));
@@ -16,4 +19,16 @@ QString LedgerDataPages::value(int page, int slot) const {
         return QString();
     const qsizetype k = static_cast<qsizetype>(page - 1) * SlotsPerPage + slot;
     return k < m_values.size() ? m_values.at(k) : QString();
+}
+
+LedgerDataSource LedgerDataPages::load(TrainingContext& context, Database& db) {
+    const QString random = QStringLiteral("随机");
+    if (context.RangeText != random) {
+        if (const std::optional<DataBlock> block = DataBlockStore::firstByTitle(db, context.RangeText)) {
+            context.RecordCount = 1;
+            return {fromText(block->data), block->type + QStringLiteral("_") + block->title};
+        }
+        context.RangeText = random;
+    }
+    return {LedgerDataPages(), QStringLiteral("数据源：随机")};
 }

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+class Database;
+struct LedgerDataSource;
+struct TrainingContext;
+
 // A data block's numbers laid out as ledger pages of 40 slots: value k goes to page k ÷ 40 + 1,
 // slot k mod 40. Slots after the last value stay empty.
 class LedgerDataPages {
@@ -18,7 +22,17 @@ public:
     bool isEmpty() const { return m_pages == 0; }
     QString value(int page, int slot) const;
 
+    // Where a run's numbers come from: the pages of the block named by RangeText and the source
+    // line "类型_标题", or random numbers and "数据源：随机". A block removed since the range list was
+    // filled falls back to random numbers, and RangeText then reads "随机".
+    static LedgerDataSource load(TrainingContext& context, Database& db);
+
 private:
     QStringList m_values;
     int m_pages = 0;
+};
+
+struct LedgerDataSource {
+    LedgerDataPages pages; // none for random numbers
+    QString text;          // the data-source line of the status strip
 };

@@ -1,3 +1,4 @@
+#include "TempDatabase.h"
 #include "TestDoubles.h"
 #include "core/TrainingContext.h"
 #include "entry/LedgerDataPages.h"
@@ -65,6 +66,30 @@ private Q_SLOTS:
         const LedgerDataPages pages = LedgerDataPages::fromText(data);
         QTEST(pages.pageCount(), "pages");
         QTEST(pages.value(page, slot), "value");
+    }
+
+    void source_data() {
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("rangeAfter");
+        QTest::addRow("random numbers") << "随机" << 0 << "数据源：随机"
+                                        << "随机";
+        QTest::addRow("stored block") << "账本" << 3 << "台帐_账本"
+                                      << "账本";
+        QTest::addRow("block removed since listed") << "旧账" << 0 << "数据源：随机"
+                                                    << "随机";
+    }
+    void source() {
+        QFETCH(QString, range);
+        TempDatabase store;
+        QVERIFY(store.db.exec(QStringLiteral("insert into 数据块(类型, 标题, 数据块) values(?, ?, ?)"),
+                              {QStringLiteral("台帐"), QStringLiteral("账本"), counting(81)}));
+        m_ctx.RangeText = range;
+        const LedgerDataSource source = LedgerDataPages::load(m_ctx, store.db);
+        QTEST(source.pages.pageCount(), "pages");
+        QTEST(source.text, "text");
+        QTEST(m_ctx.RangeText, "rangeAfter");
     }
 
     void keys_data() {

@@ -91,23 +91,9 @@ int frmTz::clockIntervalMs() const {
 }
 
 bool frmTz::prepareRun() {
-    TrainingContext& ctx = context();
-    LedgerDataPages pages;
-    QLabel* source = statusStrip()->source();
-    if (ctx.RangeText != QStringLiteral("随机")) {
-        const std::optional<DataBlock> block = DataBlockStore::firstByTitle(services().db, ctx.RangeText);
-        if (block) {
-            ctx.RecordCount = 1;
-            source->setText(block->type + QStringLiteral("_") + block->title);
-            pages = LedgerDataPages::fromText(block->data);
-        } else {
-            // The block is gone (removed since the list was filled): random numbers instead.
-            ctx.RangeText = QStringLiteral("随机");
-        }
-    }
-    if (ctx.RangeText == QStringLiteral("随机"))
-        source->setText(QStringLiteral("数据源：随机"));
-    m_run.prepare(std::move(pages));
+    LedgerDataSource source = LedgerDataPages::load(context(), services().db);
+    statusStrip()->source()->setText(source.text);
+    m_run.prepare(std::move(source.pages));
     m_previous->hide();
     m_next->hide();
     m_pageStrip->show();
