@@ -104,6 +104,13 @@ void TrainingFrame::buildChrome() {
                 StopBackgroundMusic(context(), m_services.sound);
         });
     }
+    if (QCheckBox* percent = m_settings->percent()) {
+        // The 60/100 rows take room of their own: the panel and its frame grow and shrink with them.
+        connect(percent, &QCheckBox::toggled, this, [this] {
+            if (m_loaded)
+                layoutChrome();
+        });
+    }
     if (m_options.rangeDisablesDigits)
         m_settings->linkRangeToDigits();
 

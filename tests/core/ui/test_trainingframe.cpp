@@ -237,6 +237,29 @@ private slots:
         QCOMPARE(w->textColour(), QColor(Qt::black));
     }
 
+    // Ticking "百分制" opens the 60/100 rows inside the panel: every row keeps its full height and
+    // none is drawn over another or cut off by the panel's edge.
+    void percentRowsMakeRoomInThePanel() {
+        open();
+        auto* panel = requireChild<QWidget>(w, QStringLiteral("FraCs"));
+        const int closedHeight = panel->height();
+        requireChild<QCheckBox>(w, QStringLiteral("ChkBf"))->setChecked(true);
+        QVERIFY(panel->height() > closedHeight);
+        QList<QRect> rows;
+        for (const char* name : {"ChkBf", "Txt60", "txt100", "ComBackColor", "ComYy"}) {
+            auto* field = requireChild<QWidget>(w, QString::fromLatin1(name));
+            QVERIFY2(field->isVisible(), name);
+            QVERIFY2(field->height() >= field->minimumSizeHint().height(), name);
+            const QRect r(field->mapTo(panel, QPoint(0, 0)), field->size());
+            QVERIFY2(panel->rect().contains(r), name);
+            for (const QRect& other : rows)
+                QVERIFY2(!other.intersects(r), name);
+            rows << r;
+        }
+        requireChild<QCheckBox>(w, QStringLiteral("ChkBf"))->setChecked(false);
+        QCOMPARE(panel->height(), closedHeight);
+    }
+
     void draggingTheBackgroundMovesTheWindow() {
         open();
         key(Qt::Key_Return);
