@@ -97,9 +97,12 @@ FrameSettingsPanel::FrameSettingsPanel(const TrainingContext& context, unsigned 
         static_cast<QHBoxLayout*>(v->itemAt(1)->widget()->layout())->insertWidget(0, l100);
         l60->setFixedWidth(44);
         l100->setFixedWidth(44);
-        addRow(QString(), m_percentPanel);
+        // The row's empty label goes with the rows, or it keeps a blank line open while they are hidden.
+        QLabel* percentLabel = addRow(QString(), m_percentPanel);
         m_percentPanel->setVisible(false);
+        percentLabel->setVisible(false);
         connect(m_percent, &QCheckBox::toggled, m_percentPanel, &QWidget::setVisible);
+        connect(m_percent, &QCheckBox::toggled, percentLabel, &QWidget::setVisible);
     }
     if (rows & R::ColourRow) {
         m_colour = combo(

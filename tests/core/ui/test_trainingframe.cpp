@@ -243,6 +243,12 @@ private slots:
         open();
         auto* panel = requireChild<QWidget>(w, QStringLiteral("FraCs"));
         const int closedHeight = panel->height();
+        // Closed, the rows leave no blank line behind.
+        auto* percent = requireChild<QWidget>(w, QStringLiteral("ChkBf"));
+        auto* colour = requireChild<QWidget>(w, QStringLiteral("ComBackColor"));
+        const int gap =
+            colour->mapTo(panel, QPoint(0, 0)).y() - percent->mapTo(panel, QPoint(0, percent->height())).y();
+        QVERIFY2(gap < colour->height(), qPrintable(QString::number(gap)));
         requireChild<QCheckBox>(w, QStringLiteral("ChkBf"))->setChecked(true);
         QVERIFY(panel->height() > closedHeight);
         QList<QRect> rows;
