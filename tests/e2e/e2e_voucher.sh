@@ -1,6 +1,6 @@
 # A nine-digit voucher practice as a student runs it: log in with the mouse, keypad 6 and Enter
 # opens 翰林提传票 on an empty database, which makes a book (Enter on the notice, Enter keeps the
-# offered title); a click ticks "起始位" so the first group is face A, row 1, pages 1 to 20 and
+# offered title); Tab from the book selector and Space tick "起始位" so the first group is face A, row 1, pages 1 to 20 and
 # the second pages 21 to 40 of the same row; Enter starts, Enter leaves the turn-the-page notice.
 # The numbers are read from the stored book and keyed on the keypad: the whole first group with
 # "+", then in the second group one right number with "+" and one wrong with Enter. F4 stops,
@@ -57,9 +57,9 @@ MADE=$(e2e_sql "select 生成时间 from 数据块 where 类型 = 'dere';")
 read -r -a NUMBERS <<<"$(e2e_sql "select 数据块 from 数据块 where 类型 = 'dere';")"
 e2e_expect_equal "numbers in the book" 2000 "${#NUMBERS[@]}"
 
-e2e_step "tick 起始位 with the mouse (face A, row 1, page 1) and start with Enter"
-# The check box's text in the settings panel, which stands centred in the window.
-e2e_click "$VOUCHER" 426 256
+e2e_step "tick 起始位 from the keyboard (face A, row 1, page 1) and start with Enter"
+# The settings panel opens with the book selector focused; the next row is 起始位.
+e2e_keys Tab space
 e2e_keys KP_Enter
 TURN=$(e2e_wait_window '^提示$' 15) || e2e_fail "no notice to turn to the page"
 e2e_focus "$TURN"

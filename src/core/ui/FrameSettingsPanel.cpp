@@ -192,7 +192,31 @@ QLabel* FrameSettingsPanel::placeRow(int index, const QString& label, QWidget* f
     field->setParent(this);
     m_grid->addWidget(field, index, 1);
     ++m_rowCount;
+    orderTabsByRows();
     return l;
+}
+
+void FrameSettingsPanel::orderTabsByRows() {
+    // Tab walks the rows from top to bottom, whatever order the module added them in (by default
+    // Qt would follow the order the widgets were created in).
+    QWidget* previous = nullptr;
+    for (int r = 0; r < m_rowCount; ++r) {
+        QLayoutItem* item = m_grid->itemAtPosition(r, 1);
+        if (!item || !item->widget())
+            continue;
+        QWidget* field = item->widget();
+        QList<QWidget*> chain;
+        if (field->focusPolicy() & Qt::TabFocus)
+            chain.append(field);
+        for (QWidget* child : field->findChildren<QWidget*>())
+            if ((child->focusPolicy() & Qt::TabFocus) && !child->isWindow())
+                chain.append(child);
+        for (QWidget* w : chain) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
 }
 
 void FrameSettingsPanel::showCancel(bool show) {

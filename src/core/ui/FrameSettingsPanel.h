@@ -78,6 +78,7 @@ private:
     QWidget* numberWithBar(const QString& name, const QString& barName, int min, int max, int value,
                            const QString& unit, QLineEdit** edit, QScrollBar** bar);
 
+    void orderTabsByRows();
     QGridLayout* m_grid = nullptr;
     int m_rowCount = 0;
     QComboBox* m_range = nullptr;

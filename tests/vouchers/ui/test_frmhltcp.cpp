@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QApplication>
 #include <QTest>
 #include <memory>
 
@@ -48,6 +49,7 @@ private slots:
     void runTypedThroughToFarewell();
     void pauseHidesPagePanel();
     void cancelPutsSettingsBack();
+    void tabWalksTheSettingsRowsInOrder();
     void eightyGroupsEndTheRun();
     void timeUpEndsTheRun();
 
@@ -306,6 +308,23 @@ void TestFrmHltCp::pauseHidesPagePanel() {
     QVERIFY(!pagePanel->isVisible());
     QTest::keyClick(m_window, Qt::Key_F6);
     QVERIFY(pagePanel->isVisible());
+}
+
+// The start-position rows are added after the frame's own rows; Tab must still go down the panel.
+void TestFrmHltCp::tabWalksTheSettingsRowsInOrder() {
+    BookStore store(m_ts->database.db, BookKind::nineDigit());
+    QVERIFY(store.add(QStringLiteral("甲本"), placedBook(), QStringLiteral("2026-03-14 09:00:00")));
+    open();
+    auto* selector = requireChild<QComboBox>(m_window, QStringLiteral("ComFw"));
+    selector->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), selector);
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, (QStringList{QStringLiteral("ChkWz"), QStringLiteral("ChkTs"), QStringLiteral("ChkXs"),
+                                   QStringLiteral("TxtSj")}));
 }
 
 void TestFrmHltCp::cancelPutsSettingsBack() {
