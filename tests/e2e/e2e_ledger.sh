@@ -37,11 +37,7 @@ e2e_keys KP_Add
 # Let the clock tick so the score is taken.
 sleep 1.5
 
-e2e_step "stop with F4 and leave the end panel with Enter"
-e2e_keys F4
-sleep 0.3
-e2e_keys KP_Enter
-sleep 0.5
+e2e_stop_and_farewell
 
 e2e_step "check the history row"
 ROW=$(e2e_sql "select 班级, 姓名, 考试形式, 模块, 考试范围, 对, 错, 成绩 from 历史记录;")

@@ -134,6 +134,15 @@ e2e_numlock_on() {
 
 # Logs the first user of the login list in with the mouse: the entry, then "确定".
 # The positions are those of the main menu's login panel.
+# Ends the run with F4 and leaves the end panel with Enter on "再见", which writes the history row.
+e2e_stop_and_farewell() {
+    e2e_step "stop with F4 and leave the end panel with Enter"
+    e2e_keys F4
+    sleep 0.3
+    e2e_keys KP_Enter
+    sleep 0.5
+}
+
 e2e_login_first_user() {
     e2e_focus "$E2E_MENU"
     e2e_click "$E2E_MENU" 490 157

@@ -83,11 +83,7 @@ e2e_keys KP_Enter
 # Let the clock tick so the score and the time are taken.
 sleep 1.5
 
-e2e_step "stop with F4 and leave the end panel with Enter"
-e2e_keys F4
-sleep 0.3
-e2e_keys KP_Enter
-sleep 0.5
+e2e_stop_and_farewell
 
 e2e_step "check the history row"
 ROWS=$(e2e_sql "select count(*) from 历史记录;")
