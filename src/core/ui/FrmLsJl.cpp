@@ -6,7 +6,7 @@
 #include "core/TrainingContext.h"
 #include "core/ui/HistoryModel.h"
 #include "core/ui/HistoryPasswordPanel.h"
-#include "core/ui/HistoryPictureButton.h"
+#include "core/ui/FramePictureButton.h"
 #include "core/ui/MenuClickLabel.h"
 #include "platform/Dialogs.h"
 
@@ -50,17 +50,17 @@ FrmLsJl::FrmLsJl(Services& services, QWidget* parent)
     close->setGeometry(width() - 44, 5, 34, 30);
     connect(close, &MenuClickLabel::clicked, this, &QWidget::close);
 
-    auto* clear = new HistoryPictureButton(
-        QStringLiteral("F1清空"), services.context.programPath(QStringLiteral("image\\按钮\\F1清空.jpg")), this);
-    clear->setObjectName(QStringLiteral("ImgCmd_0"));
-    auto* back = new HistoryPictureButton(
-        QStringLiteral("ESC返回"), services.context.programPath(QStringLiteral("image\\按钮\\ESC返回.jpg")), this);
-    back->setObjectName(QStringLiteral("ImgCmd_1"));
+    auto* clear = new FramePictureButton(services.context, QStringLiteral("ImgCmd_0"), this);
+    auto* back = new FramePictureButton(services.context, QStringLiteral("ImgCmd_1"), this);
+    for (FramePictureButton* b : {clear, back})
+        b->resize(112, 40);
+    clear->setTag(QStringLiteral("F1清空"));
+    back->setTag(QStringLiteral("ESC返回"));
     const int buttonTop = titleHeight + margin + gridHeight + (buttonRow - back->height()) / 2;
     back->move(width() - margin - back->width(), buttonTop);
     clear->move(back->x() - 16 - clear->width(), buttonTop);
-    connect(clear, &HistoryPictureButton::clicked, this, &FrmLsJl::askPassword);
-    connect(back, &HistoryPictureButton::clicked, this, &QWidget::close);
+    connect(clear, &FramePictureButton::clicked, this, &FrmLsJl::askPassword);
+    connect(back, &FramePictureButton::clicked, this, &QWidget::close);
 
     m_password = new HistoryPasswordPanel(this);
     m_password->move((width() - m_password->width()) / 2, titleHeight + 120);
