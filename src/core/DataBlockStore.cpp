@@ -6,24 +6,36 @@ namespace DataBlockStore {
 
 QStringList titles(Database& db, bool* ok) {
     QStringList result;
-    const bool good = db.each(QStringLiteral("SELECT 标题 FROM 数据块 ORDER BY 标题, 序号"), {}, [&](const RowView& row) {
-        result.append(row.text(QStringLiteral("标题")));
-        return true;
-    });
+    const bool good =
+        db.each(QStringLiteral("SELECT 标题 FROM 数据块 ORDER BY 标题, 序号"), {}, [&](const RowView& row) {
+            result.append(row.text(QStringLiteral("标题")));
+            return true;
+        });
     if (ok)
         *ok = good;
     return result;
 }
 
-std::optional<DataBlock> firstByTitle(Database& db, const QString& title) {
+std::optional<DataBlock> firstByTitle(Database& db, const QString& title, bool* ok) {
     std::optional<DataBlock> block;
-    db.each(QStringLiteral("SELECT * FROM 数据块 WHERE 标题=? ORDER BY 序号"), {title}, [&](const RowView& row) {
-        block = DataBlock{row.integer(QStringLiteral("序号")), row.text(QStringLiteral("类型")),
-                          row.text(QStringLiteral("标题")),   row.text(QStringLiteral("数据块")),
-                          row.text(QStringLiteral("生成时间")), row.text(QStringLiteral("密码"))};
-        return false;
-    });
+    const bool good =
+        db.each(QStringLiteral("SELECT * FROM 数据块 WHERE 标题=? ORDER BY 序号"), {title}, [&](const RowView& row) {
+            block = DataBlock{row.integer(QStringLiteral("序号")),  row.text(QStringLiteral("类型")),
+                              row.text(QStringLiteral("标题")),     row.text(QStringLiteral("数据块")),
+                              row.text(QStringLiteral("生成时间")), row.text(QStringLiteral("密码"))};
+            return false;
+        });
+    if (ok)
+        *ok = good;
     return block;
+}
+
+QStringList numbersOf(const QString& data) {
+    QString text = data.trimmed();
+    text.remove(QStringLiteral("\r\n"));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text.split(QLatin1Char(' '));
 }
 
 int count(Database& db) {

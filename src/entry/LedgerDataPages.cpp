@@ -4,12 +4,8 @@
 #include "core/TrainingContext.h"
 
 LedgerDataPages LedgerDataPages::fromText(const QString& data) {
-    QString text = data.trimmed();
-    text.remove(QStringLiteral("\r\n"));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
     LedgerDataPages pages;
-    pages.m_values = text.split(QLatin1Char(' '));
+    pages.m_values = DataBlockStore::numbersOf(data);
     pages.m_pages = static_cast<int>((pages.m_values.size() - 1) / SlotsPerPage) + 1;
     return pages;
 }

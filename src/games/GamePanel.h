@@ -15,8 +15,7 @@ struct GamePanel {
 
     // The button Enter presses: the first one when it has a tag, otherwise the second.
     int enterButton() const { return buttons[0].isEmpty() ? 1 : 0; }
-    // Panels after which the run cannot go on.
-    bool endsRun() const {
-        return kind == Kind::AllPassed || kind == Kind::GameOver || kind == Kind::TimeUp || kind == Kind::Stopped;
-    }
+    // Panels after which the run cannot go on: only "再见" is left. (Match-and-clear's all-passed
+    // panel offers "不玩了" instead, which still shows the stopped panel.)
+    bool endsRun() const { return buttons[1] == QStringLiteral("再见"); }
 };

@@ -1,11 +1,9 @@
 #include "games/WhackAMole.h"
 
-#include "core/HistoryRecords.h"
-#include "core/NumberText.h"
-#include "core/ScoreRule.h"
 #include "core/Services.h"
 #include "core/TrainingContext.h"
 #include "games/CustomKeySet.h"
+#include "games/KeyGroups.h"
 #include "games/MoleKeys.h"
 #include "platform/RandomSource.h"
 #include "platform/Sound.h"
@@ -20,7 +18,10 @@ const QString kMissSound = QStringLiteral("\\sound\\1.wav");
 constexpr int kNumLockPenalty = 100;
 } // namespace
 
-WhackAMole::WhackAMole(const Services& services) : m_services(services) {
+WhackAMole::WhackAMole(const Services& services)
+    : LevelGame(services, GameLevelScheme::Game::WhackAMole,
+                {QStringLiteral("√ "), QStringLiteral("× "), QStringLiteral(" ↓"), QStringLiteral("√0"),
+                 QStringLiteral("×0"), QStringLiteral("↓ 0")}) {
     m_services.context.ModuleName = QStringLiteral("打地鼠");
     setMap(MoleMap::Fixed);
 }
@@ -55,14 +56,8 @@ QString WhackAMole::keySetFor(const MoleSettings& settings) {
             return CustomKeySet::cleaned(settings.customText);
         return all;
     }
-    if (range == QStringLiteral("垂直随机"))
-        return c.KeyRange[rnd.below(3) + 1];
-    if (range == QStringLiteral("0垂直随机"))
-        return c.KeyRange[rnd.below(3) + 4];
-    if (range == QStringLiteral("水平随机"))
-        return c.KeyRange[rnd.below(3) + 7];
-    if (range == QStringLiteral("0水平随机"))
-        return c.KeyRange[rnd.below(4) + 10];
+    if (const std::optional<QString> group = KeyGroups::drawFor(range, c, rnd))
+        return *group;
     // The other items are the character sets themselves; "随机" stays as the marker for a
     // freshly drawn group at every placing.
     return range;
@@ -70,46 +65,10 @@ QString WhackAMole::keySetFor(const MoleSettings& settings) {
 
 void WhackAMole::start(const MoleSettings& s, double now) {
     TrainingContext& c = m_services.context;
-    RandomSource& rnd = m_services.random;
-    rnd.reseed();
-
-    c.GameMode = static_cast<std::int16_t>(s.modeIndex == 1 ? 1 : 0);
-    c.RangeText = s.rangeText;
-    c.TimeLimit = static_cast<float>(NumberText::leadingNumber(s.minutesText));
-    int target = static_cast<int>(NumberText::roundHalfEven(NumberText::leadingNumber(s.countText)));
-    if (target == 0)
-        target = rnd.below(3) + 1;
-    c.TargetCount = static_cast<std::int16_t>(std::clamp(target, 1, MaxMoles));
-    c.PenaltyPerError = static_cast<std::int16_t>(NumberText::leadingNumber(s.penaltyText));
-    c.Count100 = static_cast<float>(NumberText::leadingNumber(s.count100Text));
-    c.Count60 = static_cast<float>(NumberText::leadingNumber(s.count60Text));
-    m_percentScale = s.percentScale;
+    m_services.random.reseed();
+    beginRun(s, MaxMoles);
     setMap(s.mapIndex == 1 ? MoleMap::Random : MoleMap::Fixed);
-    // An empty or zero time box would leave the timed mode without an end: play one minute.
-    if (c.GameMode == 1 && c.TimeLimit <= 0)
-        c.TimeLimit = 1;
-
     m_captions.fill(QString());
-    m_panel.reset();
-
-    m_scheme.begin(c.GameMode == 1 ? GameLevelScheme::Mode::Timed : GameLevelScheme::Mode::Levels);
-    m_faultPoints = 0;
-    m_escapes = 0;
-    c.Level = 1;
-    c.RightCount = 0;
-    c.WrongCount = 0;
-    // A run stopped during the countdown reports this run, not the one before.
-    c.Score = 0;
-    c.DurationText = QStringLiteral("0:0");
-    m_levelLabel = m_scheme.levelLabel();
-    m_rightLabel = QStringLiteral("√0");
-    m_wrongLabel = QStringLiteral("×0");
-    m_escapeLabel = QStringLiteral("↓ 0");
-    m_scoreLabel = QStringLiteral("0分");
-    m_elapsed = 0;
-    m_levelStartElapsed = 0;
-    m_clockLabel = m_scheme.clockLine(0, c.TimeLimit).label;
-    m_progress = 0;
 
     c.KeyRange[0] = keySetFor(s);
     // A set that cannot offer a second character would leave nothing to place after a hit.
@@ -123,7 +82,6 @@ void WhackAMole::start(const MoleSettings& s, double now) {
 
     m_showTime = showTimeFor(1, m_moleCount, 0);
     m_startCountdown = -4;
-    m_phase = Phase::Running;
 }
 
 void WhackAMole::PlaceMole(int k, double now) {
@@ -185,167 +143,52 @@ void WhackAMole::escapeColours() {
 void WhackAMole::key(const QString& ch, double now) {
     if (!clockRunning() || ch.isEmpty())
         return;
-    TrainingContext& c = m_services.context;
     for (int k = 1; k <= m_moleCount; ++k) {
         if (m_slots[k - 1].key != ch)
             continue;
-        m_scheme.addToLevelScore(1);
-        ++c.RightCount;
-        m_rightLabel = QStringLiteral("√ ") + QString::number(c.RightCount);
-        addRecord(QStringLiteral("√ +1 ") + ch);
+        countHit(QStringLiteral("√ +1 ") + ch);
         m_services.sound.playEffect(kHitSound);
         PlaceMole(k, now);
         return;
     }
-    ++c.WrongCount;
-    m_wrongLabel = QStringLiteral("× ") + QString::number(c.WrongCount);
     const int p = ch == MoleKeys::NumLockMarker ? kNumLockPenalty : 1;
-    m_faultPoints -= p;
-    m_scheme.addToLevelScore(-p);
-    addRecord(QStringLiteral("× ") + QString::number(-p) + QLatin1Char(' ') + ch);
+    countWrong(p, p, QStringLiteral("× ") + QString::number(-p) + QLatin1Char(' ') + ch);
     m_services.sound.playEffect(kMissSound);
 }
 
-void WhackAMole::tick(double now) {
-    if (!clockRunning())
-        return;
-    TrainingContext& c = m_services.context;
+bool WhackAMole::moveTargets(double now) {
     if (m_startCountdown < 1) {
         ++m_startCountdown;
         if (m_startCountdown != 0)
-            return;
-        m_startTime = now;
-        m_levelStartElapsed = 0;
+            return false;
+        startClock(now);
     }
-
     for (int k = 1; k <= m_moleCount; ++k) {
         MoleSlot& slot = m_slots[k - 1];
         // A hair of slack keeps whole milliseconds from missing the mark through rounding.
         if (slot.key.isEmpty() || (now - slot.shownAt) * 1000.0 < m_showTime - 1e-6)
             continue;
-        m_faultPoints -= 1;
-        m_scheme.addToLevelScore(-1);
-        ++m_escapes;
-        addRecord(QStringLiteral("× -1 ↓ ") + slot.key);
-        m_escapeLabel = QStringLiteral(" ↓") + QString::number(m_escapes);
+        countEscape(QStringLiteral("× -1 ↓ ") + slot.key);
         PlaceMole(k, now);
     }
-
-    // Escapes count as errors.
-    const ScoreRule rule{c.PenaltyPerError, m_percentScale, c.Count60, c.Count100};
-    c.Score = rule.score(c.RightCount, c.WrongCount + m_escapes);
-    m_scoreLabel = NumberText::scoreText(c.Score) + QStringLiteral("分");
-
-    switch (m_scheme.check(m_faultPoints)) {
-    case GameLevelScheme::Outcome::LevelFailed:
-        m_pauseStamp = now;
-        m_phase = Phase::Halted;
-        m_panel = m_scheme.levelFailedPanel();
-        m_scheme.setLevelScore(0);
-        m_faultPoints = 0;
-        m_levelLabel = m_scheme.levelLabel();
-        return;
-    case GameLevelScheme::Outcome::GameOver:
-        endWith(m_scheme.gameOverPanel(figures()));
-        return;
-    case GameLevelScheme::Outcome::NextLevel:
-        m_scheme.advance();
-        c.Level = static_cast<std::int16_t>(m_scheme.level());
-        m_levelLabel = m_scheme.levelLabel();
-        break;
-    case GameLevelScheme::Outcome::AllPassed:
-        m_pauseStamp = now;
-        endWith(m_scheme.allPassedPanel());
-        return;
-    case GameLevelScheme::Outcome::LevelPassed:
-        m_pauseStamp = now;
-        m_phase = Phase::Halted;
-        m_panel = m_scheme.levelPassedPanel(m_elapsed - m_levelStartElapsed);
-        m_levelStartElapsed = m_elapsed;
-        return;
-    case GameLevelScheme::Outcome::GoOn:
-        break;
-    }
-
-    m_elapsed = now - m_startTime;
-    const GameLevelScheme::ClockLine line = m_scheme.clockLine(m_elapsed, c.TimeLimit);
-    c.DurationText = line.durationText;
-    m_clockLabel = line.label;
-    if (m_scheme.mode() == GameLevelScheme::Mode::Timed && line.timeUp) {
-        endWith(m_scheme.timeUpPanel(figures(), m_clockLabel));
-        return;
-    }
-    m_progress = line.progress;
-    m_showTime = showTimeFor(m_scheme.level(), m_moleCount, m_scheme.levelScore());
-}
-
-GameLevelScheme::RunFigures WhackAMole::figures() const {
-    const TrainingContext& c = m_services.context;
-    return {NumberText::scoreText(c.Score), c.RightCount, c.WrongCount, m_escapes, c.DurationText};
-}
-
-void WhackAMole::endWith(GamePanel panel) {
-    m_phase = Phase::Ended;
-    m_panel = std::move(panel);
-}
-
-bool WhackAMole::pause(double now) {
-    if (!clockRunning())
-        return false;
-    m_pauseStamp = now;
-    m_phase = Phase::Halted;
-    m_panel = m_scheme.pausePanel();
     return true;
 }
 
-void WhackAMole::stop() {
-    if (m_phase == Phase::Idle)
-        return;
-    endWith(m_scheme.stoppedPanel(figures(), m_services.context.RangeText));
+void WhackAMole::afterTick() {
+    m_showTime = showTimeFor(m_scheme.level(), m_moleCount, m_scheme.levelScore());
 }
 
-void WhackAMole::resume(double now) {
-    // The time with the clock stopped is not play time, neither for the run nor for the moles.
-    const double stopped = now - m_pauseStamp;
-    m_startTime += stopped;
+void WhackAMole::shiftTargetTimes(double seconds) {
     for (MoleSlot& slot : m_slots)
-        slot.shownAt += stopped;
-    m_phase = Phase::Running;
-    m_panel.reset();
+        slot.shownAt += seconds;
 }
 
-WhackAMole::Action WhackAMole::pressPanelButton(int index, double now) {
-    if (!m_panel || index < 0 || index > 1)
-        return Action::None;
-    const QString tag = m_panel->buttons[index];
-    if (tag == QStringLiteral("继续玩") || tag == QStringLiteral("重新来")) {
-        resume(now);
-        return Action::Resumed;
-    }
-    if (tag == QStringLiteral("下一关")) {
-        resume(now);
-        for (int k = 1; k <= m_moleCount; ++k)
-            PlaceMole(k, now);
-        m_scheme.advance();
-        m_services.context.Level = static_cast<std::int16_t>(m_scheme.level());
-        m_levelLabel = m_scheme.levelLabel();
-        return Action::NextLevel;
-    }
-    if (tag == QStringLiteral("不玩了")) {
-        stop();
-        return Action::Stopped;
-    }
-    if (tag == QStringLiteral("再见")) {
-        WriteHistoryRecord(m_services.context, m_services.db, m_services.clock);
-        farewell();
-        return Action::Farewell;
-    }
-    return Action::None;
+void WhackAMole::renewTargets(double now) {
+    for (int k = 1; k <= m_moleCount; ++k)
+        PlaceMole(k, now);
 }
 
-void WhackAMole::farewell() {
-    m_phase = Phase::Idle;
-    m_panel.reset();
+void WhackAMole::clearField() {
     m_molesShown = false;
     m_captions.fill(QString());
 }
