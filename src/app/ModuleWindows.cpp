@@ -5,6 +5,8 @@
 #include "core/ui/PlaceholderModule.h"
 #include "entry/ui/frmTz.h"
 #include "games/ui/frmDis.h"
+#include "vouchers/ui/frmBzDj.h"
+#include "vouchers/ui/frmBzWpCp.h"
 #include "vouchers/ui/frmHltCp.h"
 
 QWidget* createModuleWindow(int item, Services& services) {
@@ -16,5 +18,9 @@ QWidget* createModuleWindow(int item, Services& services) {
         return new frmTz(services);
     if (item == 6)
         return new frmHltCp(services);
+    if (item == 7)
+        return new frmBzWpCp(services);
+    if (item == 8)
+        return new frmBzDj(services);
     return new PlaceholderModule(MenuItems::moduleName(item));
 }

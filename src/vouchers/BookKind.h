@@ -9,12 +9,11 @@ enum class BookKindId { NineDigit, FiveRow, Diagonal };
 
 struct BookKind {
     BookKindId id = BookKindId::NineDigit;
-    QString typeText;               // 类型: "dere", "百张五排", "百张对角"; also the default title's prefix
-    int count = 0;                  // numbers per book: 2000, 500, 200
-    int sections = 0;               // rows (or halves) per page: 5, 5, 2
-    int numbersPerFace = 0;         // 500 for a nine-digit face; the whole book otherwise
-    bool removesLineBreaks = false; // the nine-digit and diagonal readers drop CR/LF from the stored text
-    bool selectsNewBook = false;    // a generated book becomes the selector's choice at once (nine-digit)
+    QString typeText;            // 类型: "dere", "百张五排", "百张对角"; also the default title's prefix
+    int count = 0;               // numbers per book: 2000, 500, 200
+    int sections = 0;            // rows (or halves) per page: 5, 5, 2
+    int numbersPerFace = 0;      // 500 for a nine-digit face; the whole book otherwise
+    bool selectsNewBook = false; // a generated book becomes the selector's choice at once (nine-digit)
 
     // Import messages; line breaks are CR LF.
     QString wrongCountMessage(long long found) const;

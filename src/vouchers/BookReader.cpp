@@ -21,20 +21,19 @@ bool isPlainDecimal(const QString& item) {
 
 namespace BookReader {
 
-QStringList items(const BookKind& kind, const QString& stored) {
+QStringList items(const QString& stored) {
+    // Line breaks in a stored block are no separators: a number split by one is still one number.
     QString text = stored.trimmed();
-    if (kind.removesLineBreaks) {
-        text.remove(QStringLiteral("\r\n"));
-        text.remove(u'\r');
-        text.remove(u'\n');
-    }
+    text.remove(QStringLiteral("\r\n"));
+    text.remove(u'\r');
+    text.remove(u'\n');
     if (text.isEmpty())
         return {};
     return text.split(u' ', Qt::KeepEmptyParts);
 }
 
 int faceCount(const BookKind& kind, const QString& stored) {
-    const auto n = items(kind, stored).size();
+    const auto n = items(stored).size();
     if (kind.id == BookKindId::NineDigit)
         return static_cast<int>(n / kind.numbersPerFace);
     return n >= kind.count ? 1 : 0;
@@ -48,7 +47,7 @@ Place placeOf(const BookKind& kind, int k) {
 
 BookReading read(const BookKind& kind, const QString& stored, int face) {
     BookReading reading;
-    const QStringList all = items(kind, stored);
+    const QStringList all = items(stored);
     reading.itemCount = static_cast<int>(all.size());
     const bool faces = kind.id == BookKindId::NineDigit;
     reading.faceCount = faces ? reading.itemCount / kind.numbersPerFace : (reading.itemCount >= kind.count ? 1 : 0);

@@ -20,8 +20,8 @@ struct BookReading {
 // whole book. Reading checks every item it places and never reaches past the last item, so a
 // damaged block is refused with a message before a run can start on it.
 namespace BookReader {
-// The items of a stored text: trimmed, CR/LF dropped where the kind does so, split at spaces.
-QStringList items(const BookKind& kind, const QString& stored);
+// The items of a stored text: trimmed, CR/LF dropped, split at spaces.
+QStringList items(const QString& stored);
 // Nine-digit: whole faces in the text (items div 500). Other kinds: 1 when the text holds a
 // full book, else 0.
 int faceCount(const BookKind& kind, const QString& stored);

@@ -8,9 +8,11 @@ QString problemText() {
     return QStringLiteral("数据格式不对，请检查");
 }
 
-bool numberInRange(const QString& text, int min, int max) {
+std::optional<int> numberInRange(const QString& text, int min, int max) {
     const long long value = NumberText::roundHalfEven(NumberText::leadingNumber(text));
-    return value >= min && value <= max;
+    if (value < min || value > max)
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 bool faceTextInRange(const QString& text) {

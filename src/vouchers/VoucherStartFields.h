@@ -12,8 +12,8 @@ constexpr int PageMin = 1, PageMax = 100;
 
 // "数据格式不对，请检查".
 QString problemText();
-// A row or page field: its number, rounded half to even, must lie in min..max.
-bool numberInRange(const QString& text, int min, int max);
+// A row or page field: its number, rounded half to even, when it lies in min..max.
+std::optional<int> numberInRange(const QString& text, int min, int max);
 // The face field: its trimmed text must lie between "A" and "D" in text order.
 bool faceTextInRange(const QString& text);
 // The face a typed letter names (a single letter A..D, either case), if any.

@@ -3,19 +3,9 @@
 # and Enter, F4 stops, Enter on "再见" writes the history row, Esc returns to the menu.
 source "${TALLVEX_E2E_LIB:-$(dirname "$0")/e2e_lib.sh}"
 
-e2e_setup
-e2e_step "prepare the database"
-e2e_sql "insert into 用户(姓名, 学号, 班级) values('李四', '2026001', '会计3');"
 # One stored block, so "随机数据快" draws it and the shown numbers are known.
-e2e_sql "insert into 数据块(类型, 标题, 数据块, 生成时间, 密码) values('台帐', '练习账本', '123 4567.5 89 1000 2', '', '');"
-
-e2e_step "open the main menu"
-e2e_start_program
-e2e_numlock_on
-
-e2e_step "log in"
-e2e_login_first_user
-sleep 0.5
+e2e_start_logged_in 李四 2026001 会计3 \
+    "insert into 数据块(类型, 标题, 数据块, 生成时间, 密码) values('台帐', '练习账本', '123 4567.5 89 1000 2', '', '');"
 
 e2e_step "open the ledger with keypad 3 and Enter"
 e2e_focus "$E2E_MENU"

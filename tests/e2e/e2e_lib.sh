@@ -149,6 +149,111 @@ e2e_login_first_user() {
     e2e_click "$E2E_MENU" 484 403
 }
 
+# A fresh program with one user (name, student number, class), logged in with the mouse: the
+# main menu waits for a module key. Further SQL, if given, prepares the database before the
+# program starts. The user's name and class are kept in E2E_USER_NAME and E2E_USER_CLASS.
+e2e_start_logged_in() {
+    E2E_USER_NAME="$1"
+    E2E_USER_CLASS="$3"
+    e2e_setup
+    e2e_step "prepare the database"
+    e2e_sql "insert into 用户(姓名, 学号, 班级) values('$1', '$2', '$3');"
+    e2e_expect_equal "users" 1 "$(e2e_sql "select count(*) from 用户;")"
+    [ -z "${4:-}" ] || e2e_sql "$4"
+    e2e_step "open the main menu"
+    e2e_start_program
+    e2e_numlock_on
+    e2e_step "log in"
+    e2e_login_first_user
+    sleep 0.5
+}
+
+# Waits for a visible window matching the pattern that is not the given one (a message box
+# carries the program's name, like the main menu still standing behind it); prints its id.
+e2e_wait_other_window() {
+    local pattern="$1" skip="$2" timeout="${3:-15}" id
+    for _ in $(seq 1 $((timeout * 5))); do
+        for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+            [ "$id" != "$skip" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+# Opens a voucher trainer from the menu on a database without books of its kind, which makes
+# one: Enter on the notice, Enter keeps the offered title. Checks the stored book and sets
+# VOUCHER (the trainer's window), BOOK_TITLE and BOOK (its numbers in stored order).
+e2e_open_voucher_with_new_book() {
+    local menu_key="$1" caption="$2" kind="$3" count="$4" notice naming made
+    e2e_step "open $caption with keypad $menu_key and Enter"
+    e2e_focus "$E2E_MENU"
+    e2e_keys "KP_$menu_key" KP_Enter
+
+    e2e_step "the empty database makes a book: Enter on the notice, Enter keeps the offered title"
+    notice=$(e2e_wait_other_window '^Tallvex$' "$E2E_MENU" 15) || e2e_fail "no notice about the empty database"
+    e2e_focus "$notice"
+    e2e_keys KP_Enter
+    naming=$(e2e_wait_window '^传票名$' 15) || e2e_fail "no question for the book's title"
+    e2e_focus "$naming"
+    e2e_keys KP_Enter
+    VOUCHER=$(e2e_wait_window "^$caption\$" 15) || e2e_fail "the voucher window did not open"
+    e2e_focus "$VOUCHER"
+
+    e2e_step "check the stored book"
+    e2e_expect_equal "books of kind $kind" 1 "$(e2e_sql "select count(*) from 数据块 where 类型 = '$kind';")"
+    BOOK_TITLE=$(e2e_sql "select 标题 from 数据块 where 类型 = '$kind';")
+    [[ "$BOOK_TITLE" == "$kind"* ]] || e2e_fail "the offered title '$BOOK_TITLE' does not start with the kind"
+    made=$(e2e_sql "select 生成时间 from 数据块 where 类型 = '$kind';")
+    [[ "$made" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] ||
+        e2e_fail "generation time '$made' is not yyyy-mm-dd hh:mm:ss"
+    read -r -a BOOK <<<"$(e2e_sql "select 数据块 from 数据块 where 类型 = '$kind';")"
+    e2e_expect_equal "numbers in the book" "$count" "${#BOOK[@]}"
+}
+
+# On the voucher trainer's settings panel (the book selector has the focus): ticks the start
+# position from the keyboard, which keeps the fields' first row and page, and starts with
+# Enter; Enter then leaves the notice to turn to the page.
+e2e_start_voucher_at_first_page() {
+    e2e_step "tick the start position from the keyboard and start with Enter"
+    e2e_keys Tab space
+    e2e_keys KP_Enter
+    local turn
+    turn=$(e2e_wait_window '^提示$' 15) || e2e_fail "no notice to turn to the page"
+    e2e_focus "$turn"
+    e2e_keys KP_Enter
+    e2e_wait_gone '^提示$' 10 || e2e_fail "the notice to turn to the page stayed open"
+    e2e_focus "$VOUCHER"
+}
+
+# Checks the one history row of a voucher practice on the book BOOK_TITLE, then returns to the
+# main menu with Esc.
+e2e_expect_voucher_history() {
+    local caption="$1" right="$2" wrong="$3" score="$4" row
+    e2e_step "check the history row"
+    e2e_expect_equal "rows written" 1 "$(e2e_sql "select count(*) from 历史记录;")"
+    row=$(e2e_sql "select 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 评分标准, 持续时间, 对, 错, 成绩 from 历史记录;")
+    IFS='|' read -r CLASS NAME MODULE FORM RANGE LEVEL STANDARD DURATION RIGHT WRONG SCORE <<<"$row"
+    e2e_expect_equal "class" "$E2E_USER_CLASS" "$CLASS"
+    e2e_expect_equal "name" "$E2E_USER_NAME" "$NAME"
+    e2e_expect_equal "module" "$caption" "$MODULE"
+    e2e_expect_equal "form" "练习" "$FORM"
+    e2e_expect_equal "range" "$BOOK_TITLE" "$RANGE"
+    e2e_expect_equal "difficulty" "" "$LEVEL"
+    e2e_expect_equal "standard" "和120满160" "$STANDARD"
+    [[ "$DURATION" =~ ^[0-9]+:[0-9]+$ ]] || e2e_fail "duration '$DURATION' is not minutes:seconds"
+    echo "   ok: duration = $DURATION"
+    e2e_expect_equal "right" "$right" "$RIGHT"
+    e2e_expect_equal "wrong" "$wrong" "$WRONG"
+    e2e_expect_equal "score" "$score" "$SCORE"
+
+    e2e_step "Esc returns to the main menu"
+    e2e_focus "$VOUCHER"
+    e2e_keys Escape
+    e2e_wait_gone "^$caption\$" 10 || e2e_fail "the voucher window stayed open"
+    e2e_wait_window '^Tallvex$' 10 >/dev/null || e2e_fail "the main menu did not come back"
+}
+
 e2e_expect_equal() {
     local what="$1" expected="$2" actual="$3"
     [ "$expected" = "$actual" ] || e2e_fail "$what: expected '$expected', got '$actual'"

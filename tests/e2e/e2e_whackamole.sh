@@ -13,17 +13,7 @@ game_keys() {
     done
 }
 
-e2e_setup
-e2e_step "prepare the database"
-e2e_sql "insert into 用户(姓名, 学号, 班级) values('赵六', '2026007', '会计2');"
-
-e2e_step "open the main menu"
-e2e_start_program
-e2e_numlock_on
-
-e2e_step "log in"
-e2e_login_first_user
-sleep 0.5
+e2e_start_logged_in 赵六 2026007 会计2
 
 e2e_step "open the game with keypad 1 and Enter"
 e2e_focus "$E2E_MENU"

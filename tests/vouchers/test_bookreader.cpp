@@ -67,7 +67,7 @@ private slots:
         QFETCH(int, rows);
         const BookKind& book = BookKind::of(BookKindId(kind));
         const QString text = numberedBook(book.count);
-        QCOMPARE(BookReader::items(book, text).size(), book.count); // the trailing space is trimmed
+        QCOMPARE(BookReader::items(text).size(), book.count); // the trailing space is trimmed
         QCOMPARE(BookReader::faceCount(book, text), faces);
         const BookReading reading = BookReader::read(book, text, faces);
         QVERIFY(reading.ok);
@@ -81,11 +81,10 @@ private slots:
     void lineBreaks_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("separator");
-        // Nine-digit and diagonal readers drop CR/LF, so even a break with no space next to it is harmless.
+        // Every reader drops CR/LF, so a break beside a space is harmless.
         QTest::newRow("dere, break inside a number's gap") << int(BookKindId::NineDigit) << "\r\n ";
         QTest::newRow("对角, lone LF") << int(BookKindId::Diagonal) << " \n";
         QTest::newRow("对角, lone CR") << int(BookKindId::Diagonal) << "\r ";
-        // The five-row reader keeps breaks; a break beside a space is still just the edge of an item.
         QTest::newRow("五排, break after a space") << int(BookKindId::FiveRow) << " \r\n";
     }
     void lineBreaks() {
@@ -96,6 +95,24 @@ private slots:
         QVERIFY2(reading.ok, qPrintable(reading.error));
         QCOMPARE(reading.table[1][1], 1.01);
         QCOMPARE(reading.table[book.sections][100], book.numbersPerFace + 0.01);
+    }
+
+    // A break inside a number (a block typed or pasted with wrapped lines) leaves the number whole.
+    void breakInsideANumber_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("dere") << int(BookKindId::NineDigit);
+        QTest::newRow("五排") << int(BookKindId::FiveRow);
+        QTest::newRow("对角") << int(BookKindId::Diagonal);
+    }
+    void breakInsideANumber() {
+        QFETCH(int, kind);
+        const BookKind& book = BookKind::of(BookKindId(kind));
+        const QString text = QStringLiteral("12\r\n34.05 56\n7.5\r ") + numberedBook(book.numbersPerFace).mid(10);
+        const BookReading reading = BookReader::read(book, text);
+        QVERIFY2(reading.ok, qPrintable(reading.error));
+        QCOMPARE(reading.table[1][1], 1234.05);
+        QCOMPARE(reading.table[1][2], 567.5);
+        QCOMPARE(reading.table[1][3], 3.01);
     }
 
     void refusals_data() {
@@ -121,9 +138,9 @@ private slots:
                                     << BookReader::badItemMessage(1, QStringLiteral("1.2.3"));
         QTest::newRow("exponent") << int(BookKindId::Diagonal) << QStringLiteral("1e5 ") + numberedBook(199) << 1
                                   << BookReader::badItemMessage(1, QStringLiteral("1e5"));
-        QTest::newRow("五排 break inside a gap")
+        QTest::newRow("五排 break joining two numbers")
             << int(BookKindId::FiveRow) << QStringLiteral("1.5\r\n2.5 ") + numberedBook(499) << 1
-            << BookReader::badItemMessage(1, QStringLiteral("1.5\r\n2.5"));
+            << BookReader::badItemMessage(1, QStringLiteral("1.52.5"));
     }
     void refusals() {
         QFETCH(int, kind);

@@ -228,6 +228,8 @@ void TestVoucherRun::totalsInCents_data() {
     QTest::newRow("half cent up") << nine << QStringList{"10.125"} << 10.13 << "10.13";
     QTest::newRow("plain sum") << five << QStringList{"1234.05", "2000.1"} << 1234.05 + 2000.1 << "3,234.15";
     QTest::newRow("plain sum keeps mills") << five << QStringList{"0.004", "0.004"} << 0.008 << ".008";
+    QTest::newRow("diagonal in cents") << int(VoucherKind::Diagonal) << QStringList{"1234.05", "2000.1", "0.004"}
+                                       << 3234.15 << "3,234.15";
 }
 
 void TestVoucherRun::totalsInCents() {

@@ -14,23 +14,25 @@ private slots:
 void TestVoucherStartFields::numberFields_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("max");
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("row 5") << "5" << 5 << true;
-    QTest::newRow("row 6") << "6" << 5 << false;
-    QTest::newRow("row 0") << "0" << 5 << false;
-    QTest::newRow("empty") << "" << 5 << false;
-    QTest::newRow("half rounds to even, in") << "5.5" << 100 << true;
-    QTest::newRow("half rounds to even, out") << "0.5" << 100 << false;
-    QTest::newRow("100.5 rounds to 100") << "100.5" << 100 << true;
-    QTest::newRow("100.6 rounds to 101") << "100.6" << 100 << false;
-    QTest::newRow("leading number") << "3页" << 5 << true;
+    QTest::addColumn<int>("value"); // 0: out of range
+    QTest::newRow("row 5") << "5" << 5 << 5;
+    QTest::newRow("row 6") << "6" << 5 << 0;
+    QTest::newRow("row 0") << "0" << 5 << 0;
+    QTest::newRow("half 2") << "2" << 2 << 2;
+    QTest::newRow("half 3") << "3" << 2 << 0;
+    QTest::newRow("empty") << "" << 5 << 0;
+    QTest::newRow("half rounds to even, in") << "5.5" << 100 << 6;
+    QTest::newRow("half rounds to even, out") << "0.5" << 100 << 0;
+    QTest::newRow("100.5 rounds to 100") << "100.5" << 100 << 100;
+    QTest::newRow("100.6 rounds to 101") << "100.6" << 100 << 0;
+    QTest::newRow("leading number") << "3页" << 5 << 3;
 }
 
 void TestVoucherStartFields::numberFields() {
     QFETCH(QString, text);
     QFETCH(int, max);
-    QFETCH(bool, ok);
-    QCOMPARE(VoucherStartFields::numberInRange(text, 1, max), ok);
+    QFETCH(int, value);
+    QCOMPARE(VoucherStartFields::numberInRange(text, 1, max).value_or(0), value);
 }
 
 void TestVoucherStartFields::faceField_data() {

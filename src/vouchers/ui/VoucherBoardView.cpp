@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int Columns = 5;
 constexpr int CellWidth = 194;
-constexpr int CellHeight = 82;
+constexpr int CellHeight = 80;
+constexpr int SumLineHeight = 110; // at least; more when the help lines need it
 constexpr int NumberWidth = 150;
 
 QLabel* makeLabel(const QString& name, QWidget* parent, int pointSize, bool bold = false,
@@ -82,8 +84,8 @@ void VoucherBoardView::build(const VoucherVariant& variant) {
     m_book[20] = makeLabel(QStringLiteral("Lby_20"), m_sumLine, 14, true);
     m_typed[20] = makeLabel(QStringLiteral("Label1_20"), m_sumLine, 14);
     m_marks[20] = makeLabel(QStringLiteral("LbDc_20"), m_sumLine, 16, true, Qt::AlignCenter);
-    auto* help = makeLabel(QStringLiteral("VoucherHelp"), m_sumLine, 10, false, Qt::AlignLeft | Qt::AlignTop);
-    help->setText(variant.helpLines.join(QLatin1Char('\n')));
+    m_help = makeLabel(QStringLiteral("VoucherHelp"), m_sumLine, 10, false, Qt::AlignLeft | Qt::AlignTop);
+    m_help->setText(variant.helpLines.join(QLatin1Char('\n')));
 
     m_paging = makeFrame(QStringLiteral("FraFy"), m_sumLine);
     m_paging->setFrameShape(QFrame::NoFrame);
@@ -121,7 +123,7 @@ void VoucherBoardView::build(const VoucherVariant& variant) {
     m_pagingButtons[0]->setGeometry(0, 2, 28, 28);
     m_pagingText->setGeometry(28, 2, 104, 28);
     m_pagingButtons[1]->setGeometry(132, 2, 28, 28);
-    help->setGeometry(600, 4, 360, 104);
+    m_help->setGeometry(600, 4, 360, m_help->sizeHint().height());
     m_paging->hide();
     placeCells();
 }
@@ -141,7 +143,9 @@ void VoucherBoardView::resizeEvent(QResizeEvent* event) {
     const int w = width();
     m_titleBar->setGeometry(0, 0, w, 30);
     m_pagePanel->setGeometry(0, 34, w, 4 * CellHeight + 8);
-    m_sumLine->setGeometry(0, m_pagePanel->geometry().bottom() + 4, w, 110);
+    // The sum line is as tall as its help lines need (five or six of them, by trainer).
+    const int sumHeight = std::max(SumLineHeight, m_help->geometry().bottom() + 5);
+    m_sumLine->setGeometry(0, m_pagePanel->geometry().bottom() + 4, w, sumHeight);
     m_entryLine->setGeometry(0, m_sumLine->geometry().bottom() + 4, w, height() - m_sumLine->geometry().bottom() - 4);
     m_prompt->setGeometry(w / 2 - 250, 0, 500, 28);
     m_entry->setGeometry(w / 2 - 170, 32, 340, 38);

@@ -59,6 +59,7 @@ private:
     QLabel* m_groupLabel = nullptr;                // LabFw
     QLabel* m_groupTitle = nullptr;                // LabZS
     std::array<QLabel*, 3> m_headings{};           // Label12
+    QLabel* m_help = nullptr;                      // the fixed help lines
     QFrame* m_paging = nullptr;                    // FraFy
     QLabel* m_pagingText = nullptr;                // LabTs3
     std::array<QPushButton*, 2> m_pagingButtons{}; // ImgFy

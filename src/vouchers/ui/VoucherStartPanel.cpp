@@ -119,11 +119,26 @@ void VoucherStartPanel::showFields(bool show) {
 }
 
 bool VoucherStartPanel::fieldIsValid(int i) const {
+    if (i == 2)
+        return VoucherStartFields::faceTextInRange(m_fields[2]->text());
+    return fieldValue(i).has_value();
+}
+
+std::optional<int> VoucherStartPanel::fieldValue(int i) const {
     const QString text = m_fields[static_cast<size_t>(i)]->text();
     if (i == 2)
-        return VoucherStartFields::faceTextInRange(text);
+        return VoucherStartFields::faceOfLetter(text);
     const QScrollBar* bar = m_spinners[static_cast<size_t>(i)];
     return VoucherStartFields::numberInRange(text, bar->minimum(), bar->maximum());
+}
+
+// A value typed into a field moves its spinner, so a run starts where the fields say whichever of
+// the two it reads; a value out of range leaves the spinner where it was.
+void VoucherStartPanel::commitField(int i) {
+    if (!m_fields[static_cast<size_t>(i)])
+        return;
+    if (const auto value = fieldValue(i))
+        m_spinners[static_cast<size_t>(i)]->setValue(*value);
 }
 
 bool VoucherStartPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -137,17 +152,18 @@ bool VoucherStartPanel::eventFilter(QObject* watched, QEvent* event) {
             if (!fieldIsValid(i)) {
                 m_dialogs.message(VoucherStartFields::problemText(), QString(), MsgIcon::None, MsgButtons::Ok);
                 QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
-            } else if (i == 2) {
-                // A typed face letter moves the face spinner, so Start uses the face the field shows.
-                if (const auto face = VoucherStartFields::faceOfLetter(edit->text()))
-                    m_spinners[2]->setValue(*face);
+            } else {
+                commitField(i);
             }
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-VoucherStart VoucherStartPanel::read(bool fullPrompt) const {
+VoucherStart VoucherStartPanel::read(bool fullPrompt) {
+    // Start may come straight from a field (Enter), before it ever lost the focus.
+    for (int i = 0; i < 3; ++i)
+        commitField(i);
     VoucherStart start;
     start.fixed = m_check->isChecked();
     start.faceSpinner = m_spinners[2] ? m_spinners[2]->value() : 1;

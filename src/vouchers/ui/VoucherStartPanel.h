@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class Dialogs;
 class QCheckBox;
@@ -24,14 +25,17 @@ public:
     QLineEdit* field(int i) const { return m_fields[static_cast<size_t>(i)]; }
     QScrollBar* spinner(int i) const { return m_spinners[static_cast<size_t>(i)]; }
 
-    // What Start reads: the face from its spinner, row and page as typed and as spun.
-    VoucherStart read(bool fullPrompt) const;
+    // What Start reads: the face from its spinner, row and page as typed and as spun. Values
+    // typed into the fields and still in range are moved onto their spinners first.
+    VoucherStart read(bool fullPrompt);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool fieldIsValid(int i) const;
+    std::optional<int> fieldValue(int i) const;
+    void commitField(int i);
     void showFields(bool show);
 
     const VoucherVariant& m_variant;

@@ -1,0 +1,4 @@
+#include "vouchers/ui/frmBzWpCp.h"
+
+frmBzWpCp::frmBzWpCp(Services& services, QWidget* parent)
+    : VoucherTrainer(services, VoucherVariant::fiveRow(), QStringLiteral("frmBzWpCp"), parent) {}
