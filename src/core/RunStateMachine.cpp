@@ -113,10 +113,12 @@ FrameAction RunStateMachine::enterAction(bool button0Tagged, bool idleStartTag, 
 FrameAction RunStateMachine::escAction() const {
     if (m_state == RunState::Closed)
         return FrameAction::None;
-    if (m_announcement)
-        return FrameAction::AnnouncementButton1;
+    // The settings panel stands over any announcement panel: Esc closes it and nothing else, so a
+    // paused run stays paused and an ended one keeps its end panel.
     if (m_settingsOpen)
         return FrameAction::CancelSettings;
+    if (m_announcement)
+        return FrameAction::AnnouncementButton1;
     if (enabled(FrameCommand::Start))
         return FrameAction::CloseWindow;
     if (m_state == RunState::Running || m_state == RunState::Paused)

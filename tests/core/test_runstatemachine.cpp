@@ -30,9 +30,18 @@ RunStateMachine machineIn(const QString& situation) {
         m.pause();
         return m;
     }
+    if (situation == "settings over the pause panel") {
+        m.pause();
+        m.openSettings();
+        return m;
+    }
     m.stop();
     if (situation == "ended")
         return m;
+    if (situation == "settings over the end panel") {
+        m.openSettings();
+        return m;
+    }
     m.farewell();
     return m; // "after farewell"
 }
@@ -138,6 +147,11 @@ private Q_SLOTS:
         QTest::addRow("running: pause") << "running" << FrameAction::Pause;
         QTest::addRow("paused: 不玩了") << "paused" << FrameAction::AnnouncementButton1;
         QTest::addRow("ended: 再见") << "ended" << FrameAction::AnnouncementButton1;
+        // The Esc that closes the settings panel never also presses a button of the panel under it.
+        QTest::addRow("settings over the pause panel: cancel only")
+            << "settings over the pause panel" << FrameAction::CancelSettings;
+        QTest::addRow("settings over the end panel: cancel only")
+            << "settings over the end panel" << FrameAction::CancelSettings;
         QTest::addRow("after 再见: back to the menu") << "after farewell" << FrameAction::CloseWindow;
     }
     void esc() {

@@ -45,7 +45,8 @@
 //
 // Announcement panel: showAnnouncement(FrameAnnouncement{title, {l0,l1,l2,l3}, tag0, tag1})
 // shows `PicGg` with any lines and buttons; hideAnnouncement() closes it. While it shows, Enter
-// presses button 0 when it has a tag, otherwise button 1; Esc presses button 1. A module panel
+// presses button 0 when it has a tag, otherwise button 1; Esc presses button 1 (unless the
+// settings panel stands over it: then Esc only closes the settings panel). A module panel
 // that holds the clock calls holdClock()/releaseClock().
 //
 // Run states (RunStateMachine): Settings (first) → Idle → Running ⇄ Paused → Ended → Idle.

@@ -226,6 +226,24 @@ private slots:
         QCOMPARE(requireChild<QLabel>(w, QStringLiteral("LbTim"))->text(), QStringLiteral("0:12 / 5"));
     }
 
+    // Settings opened over the pause panel: Esc closes the settings and nothing else; the run
+    // stays paused under its panel, and the next Enter resumes it.
+    void escOnSettingsOverThePausePanelOnlyCancels() {
+        open();
+        key(Qt::Key_Return);
+        key(Qt::Key_F3);
+        key(Qt::Key_F1);
+        QVERIFY(requireChild<QWidget>(w, QStringLiteral("FraCs"))->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("FraCs"))->isVisible());
+        QCOMPARE(w->machine().state(), RunState::Paused);
+        QVERIFY(requireChild<QWidget>(w, QStringLiteral("PicGg"))->isVisible());
+        QCOMPARE(requireChild<QLabel>(w, QStringLiteral("LabGg_6"))->text(), QStringLiteral("暂停公告"));
+        QCOMPARE(HistoryStore::count(t->services.db), 0);
+        key(Qt::Key_Return);
+        QCOMPARE(w->machine().state(), RunState::Running);
+    }
+
     void colourChoices() {
         open();
         auto* colour = requireChild<QComboBox>(w, QStringLiteral("ComBackColor"));
