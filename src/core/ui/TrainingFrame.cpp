@@ -50,7 +50,35 @@ bool TrainingFrame::previewKey(QObject* receiver, QKeyEvent* event) {
     auto* w = qobject_cast<QWidget*>(receiver);
     if (!w || w->window() != this || m_machine.state() == RunState::Closed)
         return false;
-    return moduleKey(event) || frameKey(event);
+    if (moduleKey(event) || frameKey(event))
+        return true;
+    // A control on a closed panel keeps nothing typed: the key is dropped and the keyboard goes to
+    // what the window shows.
+    if (!w->isVisible()) {
+        focusWhatIsShown();
+        return true;
+    }
+    // The training area takes typing only while its run goes on with no panel over it.
+    if (m_trainingArea->isAncestorOf(w) && !runTakesInput())
+        return true;
+    return false;
+}
+
+bool TrainingFrame::runTakesInput() const {
+    return m_machine.state() == RunState::Running && !m_machine.announcementShown() && !m_machine.settingsOpen();
+}
+
+void TrainingFrame::focusWhatIsShown() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window() != this)
+        return; // a dialog or popup in front keeps the keyboard
+    if (focused && focused->isVisible() && focused->isEnabled() &&
+        !(m_settings->isAncestorOf(focused) && !m_machine.settingsOpen()))
+        return;
+    if (m_trainingArea->isVisible() && m_trainingArea->isEnabled())
+        m_trainingArea->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TrainingFrame::buildChrome() {
@@ -293,6 +321,7 @@ void TrainingFrame::closeSettingsPanel() {
     m_pictureFrame->hide();
     m_closingPanel = false;
     m_machine.closeSettings();
+    focusWhatIsShown();
     showIdleTexts(true);
     const bool running = m_machine.state() == RunState::Running || m_machine.state() == RunState::Paused;
     if (!m_machine.announcementShown()) {
@@ -340,6 +369,7 @@ void TrainingFrame::start() {
     showProgress(0);
     m_timer->setInterval(clockIntervalMs());
     m_timer->start();
+    focusWhatIsShown();
 }
 
 void TrainingFrame::tickNow() {
@@ -425,6 +455,7 @@ void TrainingFrame::farewell() {
     showIdleTexts(true);
     syncMenu();
     onFarewell();
+    focusWhatIsShown();
 }
 
 void TrainingFrame::doReturn(bool stopMusic) {

@@ -151,6 +151,9 @@ public:
 
     // Handled as the window's own key table (F-keys, Enter, Esc); true when consumed.
     bool frameKey(QKeyEvent* event);
+    // When the control with the keyboard is hidden, disabled or on the closed settings panel, the
+    // keyboard goes to the training area when it stands, otherwise to the window itself.
+    void focusWhatIsShown();
 
 signals:
     void returnedToMenu();
@@ -187,6 +190,8 @@ protected:
 private:
     friend class FrameKeyPreview;
     bool previewKey(QObject* receiver, QKeyEvent* event);
+    // Typing reaches the training area only while its run goes on with no panel in front.
+    bool runTakesInput() const;
     void buildChrome();
     void buildMenu();
     void layoutChrome();

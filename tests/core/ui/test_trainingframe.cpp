@@ -65,6 +65,13 @@ class TestTrainingFrame : public QObject {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
+    static QString valueOf(QWidget* field) {
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            return edit->text();
+        if (auto* list = qobject_cast<QComboBox*>(field))
+            return list->currentText();
+        return QString();
+    }
     void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(), k); }
     void music(std::initializer_list<int> numbers) {
         QDir(t->context().ProgramFolder).mkpath(QStringLiteral("sound"));
@@ -242,6 +249,55 @@ private slots:
         QCOMPARE(HistoryStore::count(t->services.db), 0);
         key(Qt::Key_Return);
         QCOMPARE(w->machine().state(), RunState::Running);
+    }
+
+    // The field that had the cursor when the settings panel closed takes no key afterwards: the
+    // keys a student goes on typing reach what the window shows, never a hidden control.
+    void hiddenSettingsFieldsTakeNoKeys_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("closedBy");
+        QTest::addRow("minutes, Esc") << "TxtSj" << "esc";
+        QTest::addRow("minutes, 确定 clicked") << "TxtSj" << "ok";
+        QTest::addRow("minutes, Enter starts a run") << "TxtSj" << "enter";
+        QTest::addRow("integer digits, Esc") << "ComZs" << "esc";
+        QTest::addRow("60-count, Enter starts a run") << "Txt60" << "enter";
+        QTest::addRow("the module's own row, 确定 clicked") << "TxtExtra" << "ok";
+        QTest::addRow("minutes, 取消 during a run") << "TxtSj" << "cancel during a run";
+    }
+    void hiddenSettingsFieldsTakeNoKeys() {
+        QFETCH(QString, field);
+        QFETCH(QString, closedBy);
+        open();
+        requireChild<QCheckBox>(w, QStringLiteral("ChkBf"))->setChecked(true);
+        if (closedBy == QStringLiteral("cancel during a run")) {
+            key(Qt::Key_Return);
+            key(Qt::Key_F1);
+        }
+        auto* target = requireChild<QWidget>(w, field);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        const QString before = valueOf(target);
+        if (closedBy == QStringLiteral("ok"))
+            QTest::mouseClick(requireChild<QWidget>(w, QStringLiteral("ImgCs_0")), Qt::LeftButton);
+        else if (closedBy == QStringLiteral("enter"))
+            key(Qt::Key_Return);
+        else
+            key(Qt::Key_Escape);
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("FraCs"))->isVisible());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(!focused || focused->isVisible(), focused ? qPrintable(focused->objectName()) : "");
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_7})
+            key(k);
+        QCOMPARE(valueOf(target), before);
+        // Keys sent to the hidden control itself are not taken either.
+        QTest::keyClick(target, Qt::Key_3);
+        QCOMPARE(valueOf(target), before);
+        if (w->machine().state() == RunState::Running) {
+            key(Qt::Key_F4);
+            key(Qt::Key_3);
+            QCOMPARE(valueOf(target), before);
+        }
+        QVERIFY(t->dialogs.shown.isEmpty());
     }
 
     void colourChoices() {

@@ -7,6 +7,7 @@
 #include "games/ui/frmDis.h"
 #include "platform/ui/Fonts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -194,6 +195,43 @@ private slots:
         QCOMPARE(w->game().level(), 2);
         QVERIFY(w->game().clockRunning());
         QCOMPARE(w->game().records().first().endsWith(QStringLiteral("┛")), true);
+    }
+
+    // Keys typed where the window shows no field never change a setting on the closed panel: on
+    // the idle screen, and under the end panel of a timed game.
+    void closedSettingsTakeNoKeys_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("playFirst");
+        QTest::addRow("mole count, idle screen") << "ComSL" << false;
+        QTest::addRow("minutes, under the end panel") << "txtSj" << true;
+    }
+    void closedSettingsTakeNoKeys() {
+        QFETCH(QString, field);
+        QFETCH(bool, playFirst);
+        choose(QStringLiteral("ComMs"), QStringLiteral("限时模式"));
+        choose(QStringLiteral("ComSL"), QStringLiteral("2"));
+        auto* target = requireChild<QWidget>(w, field);
+        target->setFocus();
+        key(Qt::Key_Enter); // confirms the settings
+        QVERIFY(!w->machine().settingsOpen());
+        if (playFirst) {
+            key(Qt::Key_F2);
+            ticks(6);
+            key(Qt::Key_F4);
+            QCOMPARE(text(QStringLiteral("LabGg_6")), QStringLiteral("游戏结束"));
+        }
+        for (QChar c : QStringLiteral("1231234*")) {
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
+            QTest::keyClick(focused, Qt::Key(c.unicode()), Qt::KeypadModifier);
+        }
+        QCOMPARE(requireChild<QComboBox>(w, QStringLiteral("ComSL"))->currentText(), QStringLiteral("2"));
+        QCOMPARE(requireChild<QLineEdit>(w, QStringLiteral("txtSj"))->text(), QStringLiteral("5"));
+        if (playFirst) {
+            key(Qt::Key_Enter); // "再见"
+            key(Qt::Key_F2);
+            ticks(6);
+            QCOMPARE(text(QStringLiteral("LbTim")), QStringLiteral("0:1 / 5"));
+        }
     }
 
     void cancelPutsBackEveryGameSetting() {

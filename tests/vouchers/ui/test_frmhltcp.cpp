@@ -52,6 +52,8 @@ private slots:
     void tabWalksTheSettingsRowsInOrder();
     void eightyGroupsEndTheRun();
     void timeUpEndsTheRun();
+    void closedSettingsTakeNoKeys_data();
+    void closedSettingsTakeNoKeys();
 
 private:
     frmHltCp* open();
@@ -413,6 +415,39 @@ void TestFrmHltCp::timeUpEndsTheRun() {
     // Three clean numbers of an unfinished group on the 100-point scale: 3 × 60 / 4, unrounded.
     QCOMPARE(text(QStringLiteral("LabGg_1")), QStringLiteral("得分： 45分。"));
     QCOMPARE(text(QStringLiteral("LabGg_3")), QStringLiteral("用时：1:0"));
+}
+
+// The minutes field that had the cursor when the settings closed takes none of the keys typed
+// afterwards, on the idle screen or under the end panel: no "57", no warning.
+void TestFrmHltCp::closedSettingsTakeNoKeys_data() {
+    QTest::addColumn<bool>("playFirst");
+    QTest::addRow("idle screen") << false;
+    QTest::addRow("under the end panel") << true;
+}
+
+void TestFrmHltCp::closedSettingsTakeNoKeys() {
+    QFETCH(bool, playFirst);
+    BookStore store(m_ts->database.db, BookKind::nineDigit());
+    QVERIFY(store.add(QStringLiteral("练习本"), placedBook(), QStringLiteral("2026-03-14 09:00:00")));
+    open();
+    auto* minutes = requireChild<QLineEdit>(m_window, QStringLiteral("TxtSj"));
+    minutes->setFocus();
+    if (playFirst) {
+        QTest::keyClick(minutes, Qt::Key_Return); // confirms and starts
+        QCOMPARE(m_window->machine().state(), RunState::Running);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QCOMPARE(text(QStringLiteral("LabGg_6")), QStringLiteral("训练结束"));
+    } else {
+        QTest::mouseClick(requireChild<QPushButton>(m_window, QStringLiteral("ImgCs_0")), Qt::LeftButton);
+        QCOMPARE(m_window->machine().state(), RunState::Idle);
+    }
+    m_ts->dialogs.clear();
+    for (Qt::Key k : {Qt::Key_7, Qt::Key_3}) {
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+        QTest::keyClick(focused, k, Qt::KeypadModifier);
+    }
+    QCOMPARE(minutes->text(), QStringLiteral("5"));
+    QVERIFY(m_ts->dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestFrmHltCp)
