@@ -1,9 +1,13 @@
 #include "core/Database.h"
 
+#include "core/FaultVfs.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 Row::Row(std::shared_ptr<const QHash<QString, int>> columns, QVariantList values)
     : m_columns(std::move(columns)), m_values(std::move(values)) {}
@@ -34,7 +38,9 @@ QVariant RowView::value(int index) const {
     }
 }
 
-QVariant RowView::value(const QString& column) const { return value(columnIndex(column)); }
+QVariant RowView::value(const QString& column) const {
+    return value(columnIndex(column));
+}
 
 QString RowView::text(const QString& column) const {
     const int index = columnIndex(column);
@@ -56,16 +62,19 @@ double RowView::real(const QString& column) const {
     return index < 0 ? 0.0 : sqlite3_column_double(m_statement, index);
 }
 
-Database::Database() = default;
+Database::Database() : m_vfs(std::make_unique<FaultVfs>()) {}
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 bool Database::open(const QString& path, const QString& key) {
     // An empty file would silently become a new database; only real database files are opened.
     const QFileInfo info(path);
     if (!info.isFile() || info.size() == 0) {
         close();
-        setError(QStringLiteral("no database file"));
+        m_file = path;
+        setError(QStringLiteral("no database file"), SQLITE_CANTOPEN);
         return false;
     }
     return openWith(path, key, SQLITE_OPEN_READWRITE);
@@ -78,24 +87,25 @@ bool Database::create(const QString& path, const QString& key) {
 bool Database::openWith(const QString& path, const QString& key, int flags) {
     close();
     m_error.clear();
+    m_code = SQLITE_OK;
+    m_damaged = false;
+    m_file = path;
     const QByteArray file = path.toUtf8();
-    if (sqlite3_open_v2(file.constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-        setError(QStringLiteral("open"));
+    const auto fail = [this](const char* what) {
+        setError(QString::fromLatin1(what), m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN);
         close();
         return false;
-    }
+    };
+    if (sqlite3_open_v2(file.constData(), &m_db, flags, m_vfs->name()) != SQLITE_OK)
+        return fail("open");
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     const QByteArray secret = key.toUtf8();
-    if (sqlite3_key(m_db, secret.constData(), secret.size()) != SQLITE_OK) {
-        setError(QStringLiteral("key"));
-        close();
-        return false;
-    }
+    if (sqlite3_key(m_db, secret.constData(), secret.size()) != SQLITE_OK)
+        return fail("key");
     // A wrong key or a file that is no database only shows on the first statement.
-    if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        setError(QStringLiteral("check"));
-        close();
-        return false;
-    }
+    if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("check");
     m_path = path;
     return true;
 }
@@ -107,24 +117,82 @@ void Database::close() {
     m_path.clear();
 }
 
-void Database::setError(const QString& what) {
+void Database::setError(const QString& what, int code) {
+    m_code = code == SQLITE_OK ? SQLITE_ERROR : code;
     m_error = m_db ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db)) : what;
+}
+
+DbFailure Database::lastFailure() const {
+    if (m_damaged)
+        return DbFailure::Damaged;
+    if (m_code == SQLITE_OK)
+        return DbFailure::None;
+    const QString folder = QFileInfo(m_file).absolutePath();
+    return DatabaseFailure::classify(m_code, ::access(QFile::encodeName(folder).constData(), W_OK) == 0);
+}
+
+void Database::setBusyTimeout(int ms) {
+    m_busyTimeoutMs = ms;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
+}
+
+bool Database::isReadOnly() const {
+    if (!m_db)
+        return false;
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        return true;
+    const QFileInfo info(m_path);
+    // access() rather than QFileInfo: it answers for this process, whatever its rights.
+    return ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) != 0 ||
+           ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) != 0;
+}
+
+DbFailure Database::quickCheck() {
+    QStringList problems;
+    const bool ran = each(QStringLiteral("PRAGMA quick_check"), {}, [&](const RowView& row) {
+        problems.append(row.value(0).toString());
+        return true;
+    });
+    if (!ran)
+        return lastFailure();
+    return problems == QStringList{QStringLiteral("ok")} ? DbFailure::None : DbFailure::Damaged;
+}
+
+void Database::declareDamaged() {
+    if (m_damaged)
+        return;
+    close();
+    m_damaged = true;
+    m_code = SQLITE_CORRUPT;
+    m_error = QStringLiteral("the database file is damaged");
+    if (m_onDamaged)
+        m_onDamaged();
+}
+
+void Database::injectFault(const DatabaseFault& fault) {
+    m_vfs->add(fault);
+}
+
+void Database::clearFaults() {
+    m_vfs->clear();
 }
 
 sqlite3_stmt* Database::prepare(const QString& sql, const QVariantList& params) {
     if (!m_db) {
-        m_error = QStringLiteral("database is not open");
+        setError(m_damaged ? QStringLiteral("the database file is damaged") : QStringLiteral("database is not open"),
+                 m_damaged ? SQLITE_CORRUPT : SQLITE_MISUSE);
         return nullptr;
     }
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
-        setError(QStringLiteral("prepare"));
+        setError(QStringLiteral("prepare"), sqlite3_extended_errcode(m_db));
         sqlite3_finalize(statement);
         return nullptr;
     }
     if (sqlite3_bind_parameter_count(statement) != params.size()) {
-        m_error = QStringLiteral("parameter count does not match the statement");
+        setError(QStringLiteral("parameter count does not match the statement"), SQLITE_RANGE);
         sqlite3_finalize(statement);
         return nullptr;
     }
@@ -173,7 +241,7 @@ sqlite3_stmt* Database::prepare(const QString& sql, const QVariantList& params) 
         }
         }
         if (rc != SQLITE_OK) {
-            setError(QStringLiteral("bind"));
+            setError(QStringLiteral("bind"), rc);
             sqlite3_finalize(statement);
             return nullptr;
         }
@@ -189,7 +257,9 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        setError(QStringLiteral("step"));
+        setError(QStringLiteral("step"), rc);
+    else
+        m_code = SQLITE_OK;
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
 }
@@ -216,7 +286,9 @@ bool Database::each(const QString& sql, const QVariantList& params, const std::f
         }
     }
     if (rc != SQLITE_DONE)
-        setError(QStringLiteral("step"));
+        setError(QStringLiteral("step"), rc);
+    else
+        m_code = SQLITE_OK;
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
 }
@@ -238,23 +310,26 @@ QueryResult Database::query(const QString& sql, const QVariantList& params) {
         result.rows.emplace_back(columns, std::move(values));
     }
     if (rc != SQLITE_DONE) {
-        setError(QStringLiteral("step"));
+        setError(QStringLiteral("step"), rc);
         result.rows.clear();
+    } else {
+        m_code = SQLITE_OK;
     }
     sqlite3_finalize(statement);
     result.ok = rc == SQLITE_DONE;
     return result;
 }
 
-qint64 Database::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+qint64 Database::lastInsertId() const {
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
 
 bool Database::hasTable(const QString& table) {
     bool found = false;
-    each(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"), {table},
-         [&](const RowView&) {
-             found = true;
-             return false;
-         });
+    each(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"), {table}, [&](const RowView&) {
+        found = true;
+        return false;
+    });
     return found;
 }
 
@@ -264,11 +339,17 @@ bool Database::transaction(const std::function<bool()>& work) {
     if (work() && exec(QStringLiteral("COMMIT")))
         return true;
     const QString error = m_error;
+    const int code = m_code;
     exec(QStringLiteral("ROLLBACK"));
     m_error = error;
+    m_code = code;
     return false;
 }
 
-QString Database::headerVersion() { return QStringLiteral(SQLITE_VERSION); }
+QString Database::headerVersion() {
+    return QStringLiteral(SQLITE_VERSION);
+}
 
-QString Database::libraryVersion() { return QString::fromUtf8(sqlite3_libversion()); }
+QString Database::libraryVersion() {
+    return QString::fromUtf8(sqlite3_libversion());
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/DatabaseFailure.h"
+#include "core/DatabaseFault.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -7,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class FaultVfs;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -52,8 +56,12 @@ struct QueryResult {
 
 // A connection to one encrypted database file. Every statement is prepared, values are always
 // bound as parameters ("?" in the text), and each query's result lives only for that query.
+// Every connection waits up to five seconds for a lock another program holds before a statement
+// gives up as busy; lastFailure() tells why the last statement (or open) failed.
 class Database {
 public:
+    static constexpr int BusyTimeoutMs = 5000;
+
     Database();
     ~Database();
     Database(const Database&) = delete;
@@ -68,6 +76,29 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
     QString lastError() const { return m_error; }
+    // The SQLite result code (extended) of the last failure, and what it means to the user.
+    int lastCode() const { return m_code; }
+    DbFailure lastFailure() const;
+
+    // How long a statement waits for another program's lock (tests shorten it).
+    void setBusyTimeout(int ms);
+    int busyTimeout() const { return m_busyTimeoutMs; }
+    // True when nothing can be written: the file was opened read-only, or its folder takes no
+    // journal.
+    bool isReadOnly() const;
+    // PRAGMA quick_check: None when the file is sound, Damaged when it is not, or the failure
+    // that kept the check from running (Busy …).
+    DbFailure quickCheck();
+
+    // Once a damaged file has been reported the connection is closed for good and every further
+    // statement fails; the handler (the main menu ends the program) runs once.
+    void declareDamaged();
+    bool isDamaged() const { return m_damaged; }
+    void setDamageHandler(std::function<void()> handler) { m_onDamaged = std::move(handler); }
+
+    // Makes operations of the file layer below this connection fail with a chosen SQLite code.
+    void injectFault(const DatabaseFault& fault);
+    void clearFaults();
 
     bool exec(const QString& sql, const QVariantList& params = {});
     QueryResult query(const QString& sql, const QVariantList& params = {});
@@ -85,9 +116,15 @@ public:
 private:
     bool openWith(const QString& path, const QString& key, int flags);
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
-    void setError(const QString& what);
+    void setError(const QString& what, int code);
 
+    std::unique_ptr<FaultVfs> m_vfs;
     sqlite3* m_db = nullptr;
     QString m_path;
+    QString m_file; // the file last opened or tried, for telling a read-only folder apart
     QString m_error;
+    int m_code = 0;
+    int m_busyTimeoutMs = BusyTimeoutMs;
+    bool m_damaged = false;
+    std::function<void()> m_onDamaged;
 };
