@@ -15,7 +15,6 @@ e2e_focus "$LEDGER"
 
 e2e_step "choose 随机数据快 and start with Enter"
 e2e_keys Down KP_Enter
-sleep 0.5
 
 e2e_step "type three cells"
 e2e_keypad_number 123
@@ -27,12 +26,11 @@ e2e_keys KP_Add
 # Let the clock tick so the score is taken.
 sleep 1.5
 
-e2e_stop_and_farewell
+e2e_stop_and_farewell "$LEDGER"
 
 e2e_step "check the history row"
-ROW=$(e2e_sql "select 班级, 姓名, 考试形式, 模块, 考试范围, 对, 错, 成绩 from 历史记录;")
-ROWS=$(e2e_sql "select count(*) from 历史记录;")
-e2e_expect_equal "rows written" 1 "$ROWS"
+e2e_expect_sql "rows written" 1 "select count(*) from 历史记录;"
+ROW=$(e2e_sql "select 班级, 姓名, 考试形式, 模块, 考试范围, 对, 错, 成绩 from 历史记录;") || e2e_fail "cannot read the row"
 IFS='|' read -r CLASS NAME MODULE FORM RANGE RIGHT WRONG SCORE <<<"$ROW"
 e2e_expect_equal "class" "会计3" "$CLASS"
 e2e_expect_equal "name" "李四" "$NAME"

@@ -27,7 +27,7 @@ e2e_keys KP_Enter
 # Let the clock tick so the score and the time are taken.
 sleep 1.5
 
-e2e_stop_and_farewell
+e2e_stop_and_farewell "$VOUCHER"
 
 # 20 of the first group and the first of the second are right; the number ended with Enter is
 # wrong. Only the whole right group counts for the score (百分制 is off).

@@ -22,31 +22,28 @@ GAME=$(e2e_wait_window '^打地鼠$' 15) || e2e_fail "the whack-a-mole window di
 e2e_focus "$GAME"
 
 e2e_step "Enter confirms the settings, a second Enter starts"
-e2e_keys KP_Enter
-sleep 0.3
-e2e_keys KP_Enter
-sleep 0.3
+e2e_keys KP_Enter KP_Enter
 
 e2e_step "play a few keys"
 # The keypad as it sends with Num Lock off (End is 1, Begin 5, Next 3, Insert 0, Delete "."):
 # these keys need no Num Lock, so xdotool presses nothing around them, and the game reads them
 # as the digits whatever the Num Lock state is.
 game_keys KP_End KP_Begin KP_Next KP_Insert KP_Add KP_Delete KP_Multiply
-# Let the clock start and take the score.
-sleep 3
+e2e_panel_shown "$GAME" && e2e_fail "a panel stands over the game before it ended"
 
 e2e_step "Num Lock costs 100 points: the next tick ends the game"
 game_keys Num_Lock
-sleep 1.5
+# An Enter pressed before that tick would be judged as a game key.
+e2e_wait_panel "$GAME" 15 || e2e_fail "no game-over panel after Num Lock"
 
 e2e_step "leave the game-over panel with Enter"
+e2e_db_mark
 e2e_keys KP_Enter
-sleep 0.5
 
 e2e_step "check the history row"
-ROWS=$(e2e_sql "select count(*) from 历史记录;")
-e2e_expect_equal "rows written" 1 "$ROWS"
-ROW=$(e2e_sql "select 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 对 + 错 from 历史记录;")
+e2e_expect_sql "rows written" 1 "select count(*) from 历史记录;"
+ROW=$(e2e_sql "select 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 对 + 错 from 历史记录;") ||
+    e2e_fail "cannot read the row"
 IFS='|' read -r CLASS NAME MODULE FORM RANGE LEVEL JUDGED <<<"$ROW"
 e2e_expect_equal "class" "会计2" "$CLASS"
 e2e_expect_equal "name" "赵六" "$NAME"

@@ -27,7 +27,7 @@ e2e_keys KP_Enter
 e2e_keypad_number "${BOOK[21]}7"
 e2e_keys equal
 
-e2e_stop_and_farewell
+e2e_stop_and_farewell "$VOUCHER"
 
 # 20 of the first group and the first of the second are right; the number closed with "=" is
 # wrong. The whole right group counts for the score, the spoilt second group nothing.
