@@ -36,7 +36,8 @@ e2e_fail() {
     exit 1
 }
 
-e2e_step() { E2E_STEP="$1"; echo "-- $1"; }
+# The seconds since the script started tell, in a log, which step a slow or stuck run was on.
+e2e_step() { E2E_STEP="$1"; echo "-- [${SECONDS}s] $1"; }
 
 e2e_cleanup() {
     if [ -n "$E2E_STUTTER_PID" ]; then
@@ -165,7 +166,7 @@ E2E_PANEL_WIDTH=440
 # Prints the colours of a window's pixels on row dy from column dx, "r,g,b" one a line.
 e2e_pixels() {
     local id="$1" dx="$2" dy="$3" width="$4"
-    import -window "$id" -crop "${width}x1+${dx}+${dy}" -depth 8 txt:- 2>/dev/null |
+    timeout 10 import -window "$id" -crop "${width}x1+${dx}+${dy}" -depth 8 txt:- 2>/dev/null |
         sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
@@ -217,7 +218,8 @@ e2e_start_program() {
 # Gives a window the keyboard (there is no window manager) and puts the pointer on it.
 e2e_focus() {
     local id="$1"
-    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+    # --sync waits for the focus to arrive; it must not wait for ever.
+    timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
     eval "$(xdotool getwindowgeometry --shell "$id")"
     xdotool mousemove $((X + 20)) $((Y + 20))
     sleep 0.2
