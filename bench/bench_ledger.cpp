@@ -13,11 +13,11 @@
 
 namespace {
 
-struct LedgerWindow {
+struct LedgerBench {
     TestServices services;
     std::unique_ptr<frmTz> window;
 
-    LedgerWindow() {
+    LedgerBench() {
         services.context().ModuleName = QStringLiteral("台帐录入");
         window = std::make_unique<frmTz>(services.services);
         window->show();
@@ -41,7 +41,7 @@ struct LedgerWindow {
 };
 
 void BM_KeystrokeJudgedAndRepainted(benchmark::State& state) {
-    LedgerWindow ledger;
+    LedgerBench ledger;
     int n = 0;
     for (auto _ : state) {
         // A digit, then Enter: the cell is judged, its mark painted and the next cell focused.
@@ -60,11 +60,11 @@ void BM_KeystrokeJudgedAndRepainted(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeJudgedAndRepainted)->Unit(benchmark::kMicrosecond);
 
 void BM_FillPage(benchmark::State& state) {
-    LedgerWindow ledger;
+    LedgerBench ledger;
     for (auto _ : state) {
         state.PauseTiming();
         ledger.keepRoom();
-        ledger.cell(LedgerRun::LastCell)->setFocus(); // judges the cells before it, not timed
+        ledger.cell(ledger.window->run().lastCell())->setFocus(); // judges the cells before it, not timed
         QCoreApplication::processEvents();
         state.ResumeTiming();
         QTest::keyClick(ledger.focused(), Qt::Key_Enter, Qt::KeypadModifier);

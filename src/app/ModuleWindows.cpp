@@ -4,6 +4,7 @@
 #include "core/Services.h"
 #include "core/ui/PlaceholderModule.h"
 #include "entry/ui/frmTz.h"
+#include "entry/ui/frmZydz.h"
 #include "games/ui/frmDis.h"
 #include "vouchers/ui/frmBzDj.h"
 #include "vouchers/ui/frmBzWpCp.h"
@@ -16,6 +17,8 @@ QWidget* createModuleWindow(int item, Services& services) {
         return new frmDis(services);
     if (item == 3)
         return new frmTz(services);
+    if (item == 4)
+        return new frmZydz(services);
     if (item == 6)
         return new frmHltCp(services);
     if (item == 7)

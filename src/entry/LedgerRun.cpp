@@ -2,6 +2,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/NumberGenerator.h"
+#include "core/NumberText.h"
 #include "core/TrainingContext.h"
 #include "platform/RandomSource.h"
 
@@ -29,7 +30,17 @@ int LedgerRun::clockIntervalMs(int level, int targetCount) {
     return interval < 50 ? 50 : interval;
 }
 
-LedgerRun::LedgerRun(TrainingContext& context, RandomSource& random) : m_context(context), m_random(random) {}
+LedgerRun::LedgerRun(LedgerShape shape, TrainingContext& context, RandomSource& random)
+    : m_shape(std::move(shape)), m_context(context), m_random(random) {
+    if (m_shape.cells < 1 || m_shape.cells >= LedgerPageRecord::Cells)
+        m_shape.cells = LedgerPageRecord::Cells - 1;
+    m_lastLeft = m_shape.lastLeftOutlivesWindow ? &s_lastLeftCell : &m_ownLastLeft;
+    for (int i = 0; i < m_shape.cells; ++i) {
+        m_shown << QString();
+        m_text << QString();
+        m_mark << QString();
+    }
+}
 
 void LedgerRun::prepare(LedgerDataPages pages) {
     m_pages = std::move(pages);
@@ -38,6 +49,7 @@ void LedgerRun::prepare(LedgerDataPages pages) {
     m_reviewPage = 0;
     m_wrap = false;
     m_exhausted = false;
+    m_stopped = false;
 }
 
 void LedgerRun::begin() {
@@ -61,7 +73,7 @@ void LedgerRun::fillPage() {
     if (!m_pages.isEmpty() && m_dataPage > m_pages.pageCount())
         m_dataPage = 1;
     const bool fromBlock = m_context.RangeText != RandomRange;
-    for (int i = 0; i < CellCount; ++i) {
+    for (int i = 0; i < cellCount(); ++i) {
         QString value;
         if (fromBlock) {
             value = m_pages.value(m_dataPage, i);
@@ -69,20 +81,20 @@ void LedgerRun::fillPage() {
             m_context.KeyRange[0] = m_context.RangeText;
             value = GenerateNumber(m_context, m_random);
         }
-        m_shown[static_cast<size_t>(i)] = NumberFormat::thousands(value);
-        m_text[static_cast<size_t>(i)].clear();
-        m_mark[static_cast<size_t>(i)].clear();
+        m_shown[i] = NumberFormat::thousands(value);
+        m_text[i].clear();
+        m_mark[i].clear();
         m_record.setNumber(m_page, i, value);
     }
 }
 
 void LedgerRun::setText(int cell, const QString& text) {
-    if (cell >= 0 && cell < CellCount)
-        m_text[static_cast<size_t>(cell)] = text;
+    if (cell >= 0 && cell < cellCount() && !m_stopped)
+        m_text[cell] = text;
 }
 
 int LedgerRun::nextCell(int cell) {
-    if (cell >= LastCell) {
+    if (cell >= lastCell()) {
         m_wrap = true;
         return 0;
     }
@@ -90,7 +102,7 @@ int LedgerRun::nextCell(int cell) {
 }
 
 QString LedgerRun::expected(int cell) const {
-    QString e = m_shown[static_cast<size_t>(cell)];
+    QString e = m_shown[cell];
     e.remove(QLatin1Char(','));
     return e;
 }
@@ -104,40 +116,52 @@ bool LedgerRun::wrongCounts(const QString& trimmedText) const {
 }
 
 void LedgerRun::record(int cell) {
-    const auto i = static_cast<size_t>(cell);
-    m_record.set(m_page, cell, {m_mark[i], m_text[i], m_shown[i]});
+    m_record.set(m_page, cell, {m_mark[cell], m_text[cell], m_shown[cell]});
+}
+
+void LedgerRun::judgeFirstTime(int cell) {
+    const QString typed = m_text[cell].trimmed();
+    if (typed == expected(cell)) {
+        m_mark[cell] = Right;
+        ++m_context.RightCount;
+    } else if (wrongCounts(typed)) {
+        m_mark[cell] = Wrong;
+        ++m_context.WrongCount;
+    }
+    record(cell);
+}
+
+// A cell judged before is judged again: a change of mark counts once more, the earlier count
+// stays.
+void LedgerRun::judgeAgain(int cell) {
+    const QString typed = m_text[cell].trimmed();
+    if (typed == expected(cell) && m_mark[cell] != Right) {
+        m_mark[cell] = Right;
+        ++m_context.RightCount;
+    } else if (typed != expected(cell) && m_mark[cell] != Wrong && wrongCounts(typed)) {
+        m_mark[cell] = Wrong;
+        ++m_context.WrongCount;
+    }
+    record(cell);
 }
 
 bool LedgerRun::leave(int cell) {
-    if (cell < 0 || cell >= CellCount || m_page == 0)
+    if (cell < 0 || cell >= cellCount() || m_page == 0 || m_stopped)
         return false;
-    const int last = s_lastLeftCell;
+    const int last = *m_lastLeft;
     if (cell <= last) {
-        const auto i = static_cast<size_t>(cell);
-        const QString typed = m_text[i].trimmed();
-        if (typed == expected(cell) && m_mark[i] != Right) {
-            m_mark[i] = Right;
-            ++m_context.RightCount;
-        } else if (typed != expected(cell) && m_mark[i] != Wrong && wrongCounts(typed)) {
-            m_mark[i] = Wrong;
-            ++m_context.WrongCount;
-        }
-        record(cell);
+        judgeAgain(cell);
     } else {
-        for (int x = last + 1; x <= cell; ++x) {
-            const auto i = static_cast<size_t>(x);
-            if (!m_mark[i].isEmpty())
-                continue;
-            const QString typed = m_text[i].trimmed();
-            if (typed == expected(x)) {
-                m_mark[i] = Right;
-                ++m_context.RightCount;
-            } else if (wrongCounts(typed)) {
-                m_mark[i] = Wrong;
-                ++m_context.WrongCount;
-            }
-            record(x);
+        // Moving forward judges every cell passed over that has no mark yet. The cell being left
+        // may carry a mark from before (corrected after going back): it is judged again.
+        for (int x = last + 1; x < cell; ++x) {
+            if (m_mark[x].isEmpty())
+                judgeFirstTime(x);
         }
+        if (m_mark[cell].isEmpty())
+            judgeFirstTime(cell);
+        else
+            judgeAgain(cell);
     }
     bool filled = false;
     if (m_wrap) {
@@ -145,16 +169,32 @@ bool LedgerRun::leave(int cell) {
         fillPage();
         filled = !m_exhausted;
     }
-    s_lastLeftCell = cell;
+    *m_lastLeft = cell;
     return filled;
+}
+
+void LedgerRun::stop(int focusedCell) {
+    m_runState = Stopped;
+    m_wrap = false;
+    if (focusedCell >= 0)
+        leave(focusedCell);
+    m_stopped = true;
 }
 
 QString LedgerRun::pageLine() const {
     return QStringLiteral("第%1页，共%1页").arg(m_page);
 }
 
-QString LedgerRun::countsLine() const {
-    return QStringLiteral("√ %1  × %2").arg(m_context.RightCount).arg(m_context.WrongCount);
+QStringList LedgerRun::countTexts() const {
+    QStringList texts;
+    for (const LedgerShape::CountLabel& label : m_shape.countLabels)
+        texts << LedgerShape::countText(label.text, m_context.RightCount, m_context.WrongCount);
+    return texts;
+}
+
+QString LedgerRun::totalTimeText() const {
+    QString text = m_shape.totalTimeText;
+    return text.replace(QStringLiteral("{minutes}"), NumberText::shortest(m_context.TimeLimit));
 }
 
 bool LedgerRun::reviewPrevious() {

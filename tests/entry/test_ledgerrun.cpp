@@ -26,10 +26,10 @@ class TestLedgerRun : public QObject {
     ScriptedRandom m_random;
 
     // A run on a data block of `values`, started with the first data page.
-    LedgerRun* blockRun(const QString& values) {
+    LedgerRun* blockRun(const QString& values, const LedgerShape& shape = LedgerShape::ledger()) {
         m_ctx.RangeText = QStringLiteral("账本");
-        auto* run = new LedgerRun(m_ctx, m_random);
-        run->prepare(LedgerDataPages::fromText(values));
+        auto* run = new LedgerRun(shape, m_ctx, m_random);
+        run->prepare(LedgerDataPages::fromText(values, shape.cells));
         m_random.script({0.0});
         run->begin();
         return run;
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(QString, data);
         QFETCH(int, page);
         QFETCH(int, slot);
-        const LedgerDataPages pages = LedgerDataPages::fromText(data);
+        const LedgerDataPages pages = LedgerDataPages::fromText(data, 40);
         QTEST(pages.pageCount(), "pages");
         QTEST(pages.value(page, slot), "value");
     }
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(store.db.exec(QStringLiteral("insert into 数据块(类型, 标题, 数据块) values(?, ?, ?)"),
                               {QStringLiteral("台帐"), QStringLiteral("账本"), counting(81)}));
         m_ctx.RangeText = range;
-        const LedgerDataSource source = LedgerDataPages::load(m_ctx, store.db);
+        const LedgerDataSource source = LedgerDataPages::load(m_ctx, store.db, 40);
         QTEST(source.pages.pageCount(), "pages");
         QTEST(source.text, "text");
         QTEST(m_ctx.RangeText, "rangeAfter");
@@ -140,17 +140,17 @@ private Q_SLOTS:
         m_ctx.RangeText = QStringLiteral("随机");
         m_ctx.IntDigits = 3;
         m_ctx.DecDigits = 0;
-        LedgerRun run(m_ctx, m_random);
+        LedgerRun run(LedgerShape::ledger(), m_ctx, m_random);
         run.prepare(LedgerDataPages());
         run.begin();
         for (int page = 0; page < 5; ++page) {
-            for (int i = 0; i < LedgerRun::CellCount; ++i) {
+            for (int i = 0; i < run.cellCount(); ++i) {
                 const QString n = run.shown(i);
                 QCOMPARE(n.size(), 3);
                 QVERIFY2(n.front() != QLatin1Char('0') && n.back() != QLatin1Char('0'), qPrintable(n));
             }
-            run.nextCell(LedgerRun::LastCell);
-            run.leave(LedgerRun::LastCell);
+            run.nextCell(run.lastCell());
+            run.leave(run.lastCell());
         }
         QCOMPARE(m_ctx.KeyRange[0], QStringLiteral("随机"));
     }
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(m_ctx.RightCount, 3);
         QCOMPARE(m_ctx.WrongCount, 6);
         QCOMPARE(LedgerRun::lastLeftCell(), 10);
-        QCOMPARE(run->countsLine(), QStringLiteral("√ 3  × 6"));
+        QCOMPARE(run->countTexts(), QStringList{QStringLiteral("√ 3  × 6")});
         QCOMPARE(run->recorded(1, 10).typed, QStringLiteral(" 11 ")); // the untrimmed text
         QCOMPARE(run->recorded(1, 10).mark, LedgerRun::Right);
     }
@@ -234,11 +234,11 @@ private Q_SLOTS:
 
     void lastCellWrapsToAFreshPage() {
         std::unique_ptr<LedgerRun> run(blockRun(counting(80)));
-        for (int i = 0; i < LedgerRun::CellCount; ++i) {
+        for (int i = 0; i < run->cellCount(); ++i) {
             const int next = run->nextCell(i);
-            QCOMPARE(next, i == LedgerRun::LastCell ? 0 : i + 1);
+            QCOMPARE(next, i == run->lastCell() ? 0 : i + 1);
             const bool newPage = run->leave(i);
-            QCOMPARE(newPage, i == LedgerRun::LastCell);
+            QCOMPARE(newPage, i == run->lastCell());
         }
         QCOMPARE(m_ctx.WrongCount, 40);
         QCOMPARE(run->pageNumber(), 2);
@@ -255,14 +255,14 @@ private Q_SLOTS:
 
     void dataPagesStartInTheFirstHalfAndWrap() {
         m_ctx.RangeText = QStringLiteral("账本");
-        LedgerRun run(m_ctx, m_random);
-        run.prepare(LedgerDataPages::fromText(counting(81))); // 3 pages
-        m_random.script({0.9});                               // Int(3 × 0.9 / 2) = 1
+        LedgerRun run(LedgerShape::ledger(), m_ctx, m_random);
+        run.prepare(LedgerDataPages::fromText(counting(81), 40)); // 3 pages
+        m_random.script({0.9});                                   // Int(3 × 0.9 / 2) = 1
         run.begin();
         QCOMPARE(run.dataPage(), 2);
         QCOMPARE(run.shown(0), QStringLiteral("41"));
-        run.nextCell(LedgerRun::LastCell);
-        run.leave(LedgerRun::LastCell);
+        run.nextCell(run.lastCell());
+        run.leave(run.lastCell());
         QCOMPARE(run.dataPage(), 3);
         QCOMPARE(run.shown(0), QStringLiteral("81"));
         QCOMPARE(run.shown(1), QString());
@@ -271,8 +271,8 @@ private Q_SLOTS:
         run.leave(1);
         QCOMPARE(run.mark(1), LedgerRun::Right);
         // Past the last data page the block starts over.
-        run.nextCell(LedgerRun::LastCell);
-        run.leave(LedgerRun::LastCell);
+        run.nextCell(run.lastCell());
+        run.leave(run.lastCell());
         QCOMPARE(run.dataPage(), 1);
         QCOMPARE(run.shown(0), QStringLiteral("1"));
         QCOMPARE(run.pageNumber(), 3);
@@ -281,13 +281,13 @@ private Q_SLOTS:
     void runEndsWhenThePageRecordIsFull() {
         std::unique_ptr<LedgerRun> run(blockRun(counting(40)));
         for (int page = 1; page < 60; ++page) {
-            run->nextCell(LedgerRun::LastCell);
-            QVERIFY(run->leave(LedgerRun::LastCell));
+            run->nextCell(run->lastCell());
+            QVERIFY(run->leave(run->lastCell()));
         }
         QCOMPARE(run->pageNumber(), 60);
         QVERIFY(!run->pagesExhausted());
-        run->nextCell(LedgerRun::LastCell);
-        QVERIFY(!run->leave(LedgerRun::LastCell));
+        run->nextCell(run->lastCell());
+        QVERIFY(!run->leave(run->lastCell()));
         QVERIFY(run->pagesExhausted());
         QCOMPARE(run->pageNumber(), 60);
     }
@@ -314,7 +314,7 @@ private Q_SLOTS:
         std::unique_ptr<LedgerRun> run(blockRun(counting(40)));
         run->leave(17);
         QCOMPARE(LedgerRun::lastLeftCell(), 17);
-        run->prepare(LedgerDataPages::fromText(counting(40)));
+        run->prepare(LedgerDataPages::fromText(counting(40), 40));
         run->begin();
         QCOMPARE(LedgerRun::lastLeftCell(), 17);
         QCOMPARE(m_ctx.WrongCount, 0);
@@ -327,10 +327,10 @@ private Q_SLOTS:
         std::unique_ptr<LedgerRun> run(blockRun(counting(120)));
         run->setText(0, QStringLiteral("1"));
         run->leave(0);
-        run->nextCell(LedgerRun::LastCell);
-        run->leave(LedgerRun::LastCell);
-        run->nextCell(LedgerRun::LastCell);
-        run->leave(LedgerRun::LastCell);
+        run->nextCell(run->lastCell());
+        run->leave(run->lastCell());
+        run->nextCell(run->lastCell());
+        run->leave(run->lastCell());
         QCOMPARE(run->pageNumber(), 3);
         run->reviewFirst();
         QCOMPARE(run->reviewLine(), QStringLiteral("第1页，共3页"));

@@ -364,7 +364,7 @@ void TrainingFrame::start() {
     m_dragEnabled = true;
     beginRun();
     m_clock.start(m_services.clock.nowMs());
-    m_status->clock()->setText(RunClock::read(0, context().TimeLimit).limitText);
+    showClockText(clockLine(RunClock::read(0, context().TimeLimit)));
     showScore(context().Score);
     showProgress(0);
     m_timer->setInterval(clockIntervalMs());
@@ -381,7 +381,7 @@ void TrainingFrame::tick(qint64 nowMs) {
         return;
     TrainingContext& ctx = context();
     const RunClock::Reading r = RunClock::read(m_clock.elapsedSeconds(nowMs), ctx.TimeLimit);
-    showClockText(r.limitText);
+    showClockText(clockLine(r));
     ctx.Score = scoreNow();
     showScore(ctx.Score);
     ctx.DurationText = r.clockText;
@@ -550,7 +550,10 @@ void TrainingFrame::showProgress(double fraction) {
     m_status->setProgress(fraction);
 }
 void TrainingFrame::showScore(float score) {
-    m_status->score()->setText(FrameTexts::scoreLabel(score));
+    m_status->score()->setText(m_options.scorePrefix + FrameTexts::scoreLabel(score));
+}
+QString TrainingFrame::clockLine(const RunClock::Reading& reading) const {
+    return m_options.clockShowsLimit ? reading.limitText : reading.clockText;
 }
 
 void TrainingFrame::applyColourChoice(int index) {

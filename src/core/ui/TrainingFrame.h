@@ -104,6 +104,8 @@ struct FrameOptions {
     QString pauseLine3;                                 // the pause panel's last line
     int defaultColour = 0;                              // "白色"
     bool rangeDisablesDigits = true;                    // any range but "随机" disables ComZs/ComXs (entry modules)
+    bool clockShowsLimit = true;                        // `LbTim` "3:7 / 5"; without the limit "3:7"
+    QString scorePrefix;                                // before the score in `LbFs` ("得分：")
     QSize windowSize{1000, 700};
 };
 
@@ -146,6 +148,7 @@ public:
     void setIdleButtons();
     void setRunningButtons();
     void showClockText(const QString& text);
+    QString clockLine(const RunClock::Reading& reading) const; // as `LbTim` shows it
     void showProgress(double fraction);
     void showScore(float score);
 

@@ -1,57 +1,59 @@
 #include "entry/ui/LedgerGrid.h"
 
 #include "entry/LedgerRun.h"
+#include "entry/LedgerShape.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-constexpr int CellWidth = 242;
-constexpr int NumberWidth = 116;
-constexpr int BoxWidth = 96;
-constexpr int BoxHeight = 26;
-// One box height plus the gap between rows.
-constexpr int RowPitch = 46;
-} // namespace
-
-LedgerGrid::LedgerGrid(QWidget* parent) : QWidget(parent) {
+LedgerGrid::LedgerGrid(const LedgerShape& shape, const Metrics& m, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LedgerGrid"));
     QFont font = this->font();
-    font.setPointSize(12);
-    for (int i = 0; i < Cells; ++i) {
-        const int x = (i % Columns) * CellWidth + 4;
-        const int y = (i / Columns) * RowPitch + 6;
-        auto* number = new QLabel(this);
-        number->setObjectName(QStringLiteral("LbYp_%1").arg(i));
-        number->setFont(font);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        number->setGeometry(x, y, NumberWidth, BoxHeight);
+    font.setPointSize(m.fontPointSize);
+    auto makeLabel = [&](const QString& name, Qt::Alignment alignment, const QRect& geometry) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setFont(font);
+        label->setAlignment(alignment);
+        label->setGeometry(geometry);
+        return label;
+    };
+    const int columns = shape.columns > 0 ? shape.columns : 1;
+    const int rowNumberWidth = shape.numberedRows ? m.rowNumberWidth : 0;
+    for (int i = 0; i < shape.cells; ++i) {
+        const int row = i / columns;
+        int x = (i % columns) * m.cellWidth + 4;
+        const int y = row * m.rowPitch + 6;
+        if (shape.numberedRows && i % columns == 0) {
+            m_rowNumbers.push_back(makeLabel(QStringLiteral("LbXh_%1").arg(row), Qt::AlignRight | Qt::AlignVCenter,
+                                             QRect(x, y, rowNumberWidth - 4, m.boxHeight)));
+            m_rowNumbers.back()->setText(QStringLiteral("%1.").arg(row + 1));
+        }
+        x += rowNumberWidth;
+        m_numbers.push_back(makeLabel(QStringLiteral("LbYp_%1").arg(i), Qt::AlignRight | Qt::AlignVCenter,
+                                      QRect(x, y, m.numberWidth, m.boxHeight)));
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("TxtSr_%1").arg(i));
         box->setFont(font);
-        box->setGeometry(x + NumberWidth + 4, y, BoxWidth, BoxHeight);
-        auto* mark = new QLabel(this);
-        mark->setObjectName(QStringLiteral("LbDc_%1").arg(i));
-        mark->setFont(font);
-        mark->setAlignment(Qt::AlignCenter);
-        mark->setGeometry(x + NumberWidth + BoxWidth + 8, y, 20, BoxHeight);
-        m_numbers[static_cast<size_t>(i)] = number;
-        m_boxes[static_cast<size_t>(i)] = box;
-        m_marks[static_cast<size_t>(i)] = mark;
+        box->setGeometry(x + m.numberWidth + 4, y, m.boxWidth, m.boxHeight);
+        m_boxes.push_back(box);
+        m_marks.push_back(makeLabel(QStringLiteral("LbDc_%1").arg(i), Qt::AlignCenter,
+                                    QRect(x + m.numberWidth + m.boxWidth + 8, y, m.markWidth, m.boxHeight)));
     }
-    resize(Columns * CellWidth + 8, (Cells / Columns) * RowPitch + 6);
+    const int rows = (shape.cells + columns - 1) / columns;
+    resize(columns * m.cellWidth + 8, (rows - 1) * m.rowPitch + m.boxHeight + 12);
 }
 
 int LedgerGrid::indexOf(const QObject* box) const {
-    for (int i = 0; i < Cells; ++i) {
-        if (m_boxes[static_cast<size_t>(i)] == box)
-            return i;
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        if (m_boxes[i] == box)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 void LedgerGrid::setBoxText(int i, const QString& text) {
-    QLineEdit* b = m_boxes[static_cast<size_t>(i)];
+    QLineEdit* b = box(i);
     if (b->text() != text) {
         const QSignalBlocker block(b);
         b->setText(text);
@@ -59,31 +61,28 @@ void LedgerGrid::setBoxText(int i, const QString& text) {
 }
 
 void LedgerGrid::showPage(const LedgerRun& run) {
-    for (int i = 0; i < Cells; ++i) {
-        m_numbers[static_cast<size_t>(i)]->setText(run.shown(i));
+    for (int i = 0; i < cells(); ++i) {
+        number(i)->setText(run.shown(i));
         setBoxText(i, run.text(i));
-        m_marks[static_cast<size_t>(i)]->setText(run.mark(i));
+        mark(i)->setText(run.mark(i));
     }
 }
 
 void LedgerGrid::showMarks(const LedgerRun& run) {
-    for (int i = 0; i < Cells; ++i)
-        showMark(run, i);
-}
-
-void LedgerGrid::showMark(const LedgerRun& run, int cell) {
-    QLabel* m = m_marks[static_cast<size_t>(cell)];
-    const QString mark = run.mark(cell);
-    if (m->text() != mark)
-        m->setText(mark);
+    for (int i = 0; i < cells(); ++i) {
+        QLabel* m = mark(i);
+        const QString text = run.mark(i);
+        if (m->text() != text)
+            m->setText(text);
+    }
 }
 
 void LedgerGrid::showRecorded(const LedgerRun& run, int page) {
-    for (int i = 0; i < Cells; ++i) {
+    for (int i = 0; i < cells(); ++i) {
         const auto entry = run.recorded(page, i);
-        m_numbers[static_cast<size_t>(i)]->setText(entry.number);
+        number(i)->setText(entry.number);
         setBoxText(i, entry.typed);
-        m_marks[static_cast<size_t>(i)]->setText(entry.mark);
+        mark(i)->setText(entry.mark);
     }
 }
 
@@ -102,14 +101,16 @@ void LedgerGrid::setColours(const QColor& back, const QColor& text) {
         w->setPalette(p);
     };
     // A grey border keeps the boxes visible on every background.
-    const QString box =
+    const QString boxStyle =
         QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid rgb(150, 150, 150); "
                        "padding: 0 2px; } QLineEdit:focus { border: 2px solid rgb(0, 120, 215); }")
             .arg(back.name(), text.name());
-    for (int i = 0; i < Cells; ++i) {
-        paint(m_numbers[static_cast<size_t>(i)]);
-        paint(m_boxes[static_cast<size_t>(i)]);
-        m_boxes[static_cast<size_t>(i)]->setStyleSheet(box);
-        paint(m_marks[static_cast<size_t>(i)]);
+    for (QLabel* l : m_rowNumbers)
+        paint(l);
+    for (int i = 0; i < cells(); ++i) {
+        paint(number(i));
+        paint(box(i));
+        box(i)->setStyleSheet(boxStyle);
+        paint(mark(i));
     }
 }

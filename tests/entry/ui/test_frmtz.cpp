@@ -261,15 +261,17 @@ private slots:
         t->clock.advance(300'000);
         w->tickNow();
         QCOMPARE(announcementTitle(), QStringLiteral("训练结束"));
-        // Page 1: the three numbers left empty are wrong, the empty slots right.
-        QCOMPARE(t->context().WrongCount, 3);
-        key(Qt::Key_Return); // 再见: the focused cell is judged as stopped (typed wrong: counted)
+        // Page 1: the three numbers left empty are wrong, the empty slots right; the focused
+        // cell is judged at the stop, as stopped (typed wrong: counted).
+        QCOMPARE(t->context().WrongCount, 4);
+        QCOMPARE(label(QStringLiteral("LabGg_2")), QStringLiteral("√ 37× 4"));
+        key(Qt::Key_Return); // 再见
         QCOMPARE(t->context().WrongCount, 4);
         QCOMPARE(HistoryStore::count(t->services.db), 1);
 
         key(Qt::Key_F6);
         QVERIFY(panelShown(QStringLiteral("PicTm")));
-        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("PicTm"))->isEnabled());
+        QVERIFY(!cell(0)->isEnabled());
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共2页"));
         QVERIFY(requireChild<QLabel>(w, QStringLiteral("LbDc_0"))->isVisible());
         QCOMPARE(mark(0), QStringLiteral("×"));
