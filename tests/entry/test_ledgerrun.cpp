@@ -17,6 +17,14 @@ QString counting(int n, int from = 1) {
         values << QString::number(from + i);
     return values.join(QLatin1Char(' '));
 }
+
+// The two windows on the one run: most rules are checked on both shapes.
+LedgerShape shapeNamed(const QString& name) {
+    return name == QStringLiteral("comparison") ? LedgerShape::comparison() : LedgerShape::ledger();
+}
+void addShapeColumn() {
+    QTest::addColumn<QString>("shape");
+}
 } // namespace
 
 class TestLedgerRun : public QObject {
@@ -44,26 +52,32 @@ private Q_SLOTS:
 
     void dataPages_data() {
         QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("perPage");
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("value");
-        QTest::addRow("one value") << "7" << 1 << 1 << 0 << "7";
-        QTest::addRow("40 values fill one page") << counting(40) << 1 << 1 << 39 << "40";
-        QTest::addRow("81 values: third page has one") << counting(81) << 3 << 3 << 0 << "81";
-        QTest::addRow("81 values: rest of third page empty") << counting(81) << 3 << 3 << 1 << "";
-        QTest::addRow("second page starts at value 41") << counting(81) << 3 << 2 << 0 << "41";
-        QTest::addRow("empty data: one empty value") << "" << 1 << 1 << 0 << "";
-        QTest::addRow("two spaces give an empty value") << "1  3" << 1 << 1 << 1 << "";
-        QTest::addRow("line breaks removed") << "12\r\n34 5\r6\n7" << 1 << 1 << 0 << "1234";
-        QTest::addRow("outer spaces trimmed") << "  5 6  " << 1 << 1 << 0 << "5";
-        QTest::addRow("beyond the block") << "1 2" << 1 << 2 << 0 << "";
+        QTest::addRow("one value") << "7" << 40 << 1 << 1 << 0 << "7";
+        QTest::addRow("40 values fill one page") << counting(40) << 40 << 1 << 1 << 39 << "40";
+        QTest::addRow("81 values: third page has one") << counting(81) << 40 << 3 << 3 << 0 << "81";
+        QTest::addRow("81 values: rest of third page empty") << counting(81) << 40 << 3 << 3 << 1 << "";
+        QTest::addRow("second page starts at value 41") << counting(81) << 40 << 3 << 2 << 0 << "41";
+        QTest::addRow("empty data: one empty value") << "" << 40 << 1 << 1 << 0 << "";
+        QTest::addRow("two spaces give an empty value") << "1  3" << 40 << 1 << 1 << 1 << "";
+        QTest::addRow("line breaks removed") << "12\r\n34 5\r6\n7" << 40 << 1 << 1 << 0 << "1234";
+        QTest::addRow("outer spaces trimmed") << "  5 6  " << 40 << 1 << 1 << 0 << "5";
+        QTest::addRow("beyond the block") << "1 2" << 40 << 1 << 2 << 0 << "";
+        // Comparison pages hold 20 values.
+        QTest::addRow("200 values give 10 pages of 20") << counting(200) << 20 << 10 << 10 << 19 << "200";
+        QTest::addRow("second page of 20 starts at 21") << counting(200) << 20 << 10 << 2 << 0 << "21";
+        QTest::addRow("21 values: rest of second page empty") << counting(21) << 20 << 2 << 2 << 1 << "";
     }
     void dataPages() {
         QFETCH(QString, data);
         QFETCH(int, page);
         QFETCH(int, slot);
-        const LedgerDataPages pages = LedgerDataPages::fromText(data, 40);
+        QFETCH(int, perPage);
+        const LedgerDataPages pages = LedgerDataPages::fromText(data, perPage);
         QTEST(pages.pageCount(), "pages");
         QTEST(pages.value(page, slot), "value");
     }
@@ -119,21 +133,40 @@ private Q_SLOTS:
         QTEST(LedgerKeys::classify(key, text), "action");
     }
 
+    void pageIsFilledFromTheBlockWithSeparators_data() {
+        addShapeColumn();
+        QTest::addRow("ledger") << "ledger";
+        QTest::addRow("comparison") << "comparison";
+    }
+    // The number shown is what must be typed: separators left out, at most three decimals.
     void pageIsFilledFromTheBlockWithSeparators() {
-        std::unique_ptr<LedgerRun> run(blockRun(QStringLiteral("1234567.12 12.50 0.5  507")));
+        QFETCH(QString, shape);
+        std::unique_ptr<LedgerRun> run(
+            blockRun(QStringLiteral("1234567.12 12.50 0.5  507 12.3456 123.00 12a"), shapeNamed(shape)));
         QCOMPARE(run->pageNumber(), 1);
         QCOMPARE(run->pageLine(), QStringLiteral("第1页，共1页"));
-        QCOMPARE(run->shown(0), QStringLiteral("1,234,567.12"));
-        QCOMPARE(run->shown(1), QStringLiteral("12.5"));
-        QCOMPARE(run->shown(2), QStringLiteral(".5"));
-        QCOMPARE(run->shown(3), QString());
-        QCOMPARE(run->shown(4), QStringLiteral("507"));
+        const QStringList shown{
+            QStringLiteral("1,234,567.12"), QStringLiteral("12.5"),   QStringLiteral(".5"),   QString(),
+            QStringLiteral("507"),          QStringLiteral("12.346"), QStringLiteral("123."), QStringLiteral("12a")};
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(run->shown(i), shown.at(i));
         // Before judging the record keeps the raw value.
         QCOMPARE(run->recorded(1, 0).number, QStringLiteral("1234567.12"));
-        run->setText(0, QStringLiteral("1234567.12"));
-        run->leave(0);
-        QCOMPARE(run->mark(0), LedgerRun::Right);
+        const QStringList typed{
+            QStringLiteral("1234567.12"), QStringLiteral("12.5"),   QStringLiteral(".5"),   QString(),
+            QStringLiteral("507"),        QStringLiteral("12.346"), QStringLiteral("123."), QStringLiteral("12a")};
+        for (int i = 0; i < typed.size(); ++i) {
+            run->setText(i, typed.at(i));
+            run->leave(i);
+            QCOMPARE(run->mark(i), LedgerRun::Right);
+        }
+        QCOMPARE(m_ctx.RightCount, typed.size());
         QCOMPARE(run->recorded(1, 0).number, QStringLiteral("1,234,567.12"));
+        // The raw value is not what is shown, so it is wrong.
+        run->setText(8, QString());
+        run->setText(5, QStringLiteral("12.3456"));
+        run->leave(5);
+        QCOMPARE(run->mark(5), LedgerRun::Wrong);
     }
 
     void randomNumbersHaveTheChosenDigits() {
@@ -155,29 +188,45 @@ private Q_SLOTS:
         QCOMPARE(m_ctx.KeyRange[0], QStringLiteral("随机"));
     }
 
-    // Leaving a cell ahead of the last left one judges every cell in between.
+    void forwardSkipJudgesTheSkippedCells_data() {
+        addShapeColumn();
+        QTest::addColumn<QStringList>("counts");
+        QTest::addRow("ledger") << "ledger" << QStringList{QStringLiteral("√ 3  × 8")};
+        QTest::addRow("comparison") << "comparison"
+                                    << QStringList{QStringLiteral("正确： 3"), QStringLiteral("错误： 8")};
+    }
+    // Leaving a cell ahead of the last left one judges every cell in between (a click from cell 2
+    // into cell 10, then leaving it, judges cells 3 to 10).
     void forwardSkipJudgesTheSkippedCells() {
-        std::unique_ptr<LedgerRun> run(blockRun(counting(40)));
+        QFETCH(QString, shape);
+        std::unique_ptr<LedgerRun> run(blockRun(counting(40), shapeNamed(shape)));
         run->setText(0, QStringLiteral("1"));
         run->leave(0);
-        LedgerRun::setLastLeftCell(2);
+        run->leave(2);
+        QCOMPARE(m_ctx.WrongCount, 2);
         run->setText(4, QStringLiteral("5"));
         run->setText(10, QStringLiteral(" 11 "));
         run->leave(10);
         QCOMPARE(run->mark(3), LedgerRun::Wrong); // skipped empty cells count as wrong
         QCOMPARE(run->mark(4), LedgerRun::Right);
         QCOMPARE(run->mark(10), LedgerRun::Right); // spaces around the text do not matter
-        QCOMPARE(run->mark(1), QString());         // before the last left cell: untouched
+        QCOMPARE(run->mark(11), QString());        // after the cell left: untouched
         QCOMPARE(m_ctx.RightCount, 3);
-        QCOMPARE(m_ctx.WrongCount, 6);
-        QCOMPARE(LedgerRun::lastLeftCell(), 10);
-        QCOMPARE(run->countTexts(), QStringList{QStringLiteral("√ 3  × 6")});
+        QCOMPARE(m_ctx.WrongCount, 8);
+        QCOMPARE(run->lastLeft(), 10);
+        QTEST(run->countTexts(), "counts");
         QCOMPARE(run->recorded(1, 10).typed, QStringLiteral(" 11 ")); // the untrimmed text
         QCOMPARE(run->recorded(1, 10).mark, LedgerRun::Right);
     }
 
+    void goingBackCorrectsWithoutLoweringCounts_data() {
+        addShapeColumn();
+        QTest::addRow("ledger") << "ledger";
+        QTest::addRow("comparison") << "comparison";
+    }
     void goingBackCorrectsWithoutLoweringCounts() {
-        std::unique_ptr<LedgerRun> run(blockRun(counting(40)));
+        QFETCH(QString, shape);
+        std::unique_ptr<LedgerRun> run(blockRun(counting(40), shapeNamed(shape)));
         run->setText(0, QStringLiteral("9"));
         run->leave(0);
         run->leave(1);
@@ -197,6 +246,43 @@ private Q_SLOTS:
         QCOMPARE(run->mark(0), LedgerRun::Wrong);
         QCOMPARE(m_ctx.RightCount, 1);
         QCOMPARE(m_ctx.WrongCount, 3);
+    }
+
+    void correctionLeftForwardIsJudgedAgain_data() {
+        addShapeColumn();
+        QTest::addRow("ledger") << "ledger";
+        QTest::addRow("comparison") << "comparison";
+    }
+    // Wrong entries in cells 0 to 2, back up twice, correct cell 1 and cell 2 and leave each
+    // forward: both turn right. Cell 2 is left forward of cell 1, the cell left last, and still
+    // carries its "×".
+    void correctionLeftForwardIsJudgedAgain() {
+        QFETCH(QString, shape);
+        std::unique_ptr<LedgerRun> run(blockRun(counting(40), shapeNamed(shape)));
+        for (int i = 0; i < 3; ++i) {
+            run->setText(i, QStringLiteral("9"));
+            run->leave(i); // Enter
+        }
+        run->leave(3); // Up from the empty cell 3: it counts wrong
+        run->leave(2); // Up again
+        QCOMPARE(m_ctx.WrongCount, 4);
+        run->setText(1, QStringLiteral("2"));
+        run->leave(1); // Enter: back at cell 2
+        QCOMPARE(run->mark(1), LedgerRun::Right);
+        run->setText(2, QStringLiteral("3"));
+        run->leave(2); // Enter
+        QCOMPARE(run->mark(2), LedgerRun::Right);
+        QCOMPARE(run->recorded(1, 2).mark, LedgerRun::Right);
+        QCOMPARE(m_ctx.RightCount, 2);
+        QCOMPARE(m_ctx.WrongCount, 4);
+        // Cell 3, passed over with its mark, keeps it; leaving it forward again judges it again.
+        run->setText(3, QStringLiteral("4"));
+        run->leave(4);
+        QCOMPARE(run->mark(3), LedgerRun::Wrong);
+        QCOMPARE(m_ctx.WrongCount, 5); // the empty cell 4
+        run->leave(3);
+        QCOMPARE(run->mark(3), LedgerRun::Right);
+        QCOMPARE(m_ctx.RightCount, 3);
     }
 
     // Which wrong entries count, by run state: nothing while paused or at time-up, empty cells
@@ -220,10 +306,12 @@ private Q_SLOTS:
     void runStateExceptions() {
         QFETCH(QString, state);
         QFETCH(QString, typed);
-        // Both ways of judging: going back (cell 0) and forward (cell 1).
-        for (int cell : {0, 1}) {
+        // Both ways of judging, going back (cell 0) and forward (cell 1), on both shapes.
+        for (int n = 0; n < 4; ++n) {
+            const int cell = n % 2;
             init();
-            std::unique_ptr<LedgerRun> run(blockRun(counting(40)));
+            std::unique_ptr<LedgerRun> run(
+                blockRun(counting(40), n < 2 ? LedgerShape::ledger() : LedgerShape::comparison()));
             run->setRunState(state);
             run->setText(cell, cell == 0 ? typed : (typed == QStringLiteral("1") ? QStringLiteral("2") : typed));
             run->leave(cell);
@@ -232,22 +320,29 @@ private Q_SLOTS:
         }
     }
 
+    void lastCellWrapsToAFreshPage_data() {
+        addShapeColumn();
+        QTest::addRow("ledger, after cell 39") << "ledger";
+        QTest::addRow("comparison, after row 19") << "comparison";
+    }
     void lastCellWrapsToAFreshPage() {
-        std::unique_ptr<LedgerRun> run(blockRun(counting(80)));
+        QFETCH(QString, shape);
+        std::unique_ptr<LedgerRun> run(blockRun(counting(80), shapeNamed(shape)));
         for (int i = 0; i < run->cellCount(); ++i) {
             const int next = run->nextCell(i);
             QCOMPARE(next, i == run->lastCell() ? 0 : i + 1);
             const bool newPage = run->leave(i);
             QCOMPARE(newPage, i == run->lastCell());
         }
-        QCOMPARE(m_ctx.WrongCount, 40);
+        const int cells = run->cellCount();
+        QCOMPARE(m_ctx.WrongCount, cells);
         QCOMPARE(run->pageNumber(), 2);
         QCOMPARE(run->pageLine(), QStringLiteral("第2页，共2页"));
-        QCOMPARE(run->shown(0), QStringLiteral("41"));
+        QCOMPARE(run->shown(0), QString::number(cells + 1));
         QCOMPARE(run->mark(0), QString());
         QVERIFY(!run->wrapPending());
         // The first cell of the fresh page is judged alone.
-        run->setText(0, QStringLiteral("41"));
+        run->setText(0, QString::number(cells + 1));
         run->leave(0);
         QCOMPARE(run->mark(0), LedgerRun::Right);
         QCOMPARE(run->mark(1), QString());
@@ -278,8 +373,52 @@ private Q_SLOTS:
         QCOMPARE(run.pageNumber(), 3);
     }
 
+    void firstDataPageLiesInTheFirstHalf_data() {
+        addShapeColumn();
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("firstPage");
+        // 200 values: 10 comparison pages, first page 1 to 5; 5 ledger pages, first page 1 to 3.
+        QTest::addRow("comparison, r 0") << "comparison" << 0.0 << 10 << 1;
+        QTest::addRow("comparison, r 0.5") << "comparison" << 0.5 << 10 << 3;
+        QTest::addRow("comparison, r 0.999") << "comparison" << 0.999 << 10 << 5;
+        QTest::addRow("ledger, r 0.5") << "ledger" << 0.5 << 5 << 2;
+        QTest::addRow("ledger, r 0.999") << "ledger" << 0.999 << 5 << 3;
+    }
+    void firstDataPageLiesInTheFirstHalf() {
+        QFETCH(QString, shape);
+        QFETCH(double, r);
+        QFETCH(int, pages);
+        const LedgerShape s = shapeNamed(shape);
+        m_ctx.RangeText = QStringLiteral("账本");
+        LedgerRun run(s, m_ctx, m_random);
+        const LedgerDataPages block = LedgerDataPages::fromText(counting(200), s.cells);
+        QCOMPARE(block.pageCount(), pages);
+        run.prepare(block);
+        m_random.script({r});
+        run.begin();
+        QTEST(run.dataPage(), "firstPage");
+        QCOMPARE(run.shown(0), QString::number((run.dataPage() - 1) * s.cells + 1));
+        QCOMPARE(run.pageLine(), QStringLiteral("第1页，共1页"));
+    }
+
+    void comparisonTotalTime() {
+        m_ctx.TimeLimit = 5;
+        std::unique_ptr<LedgerRun> run(blockRun(counting(20), LedgerShape::comparison()));
+        QCOMPARE(run->totalTimeText(), QStringLiteral("总时间：5分钟"));
+        QCOMPARE(run->countTexts(), (QStringList{QStringLiteral("正确： 0"), QStringLiteral("错误： 0")}));
+        std::unique_ptr<LedgerRun> ledger(blockRun(counting(20)));
+        QCOMPARE(ledger->totalTimeText(), QString());
+    }
+
+    void runEndsWhenThePageRecordIsFull_data() {
+        addShapeColumn();
+        QTest::addRow("ledger") << "ledger";
+        QTest::addRow("comparison") << "comparison";
+    }
     void runEndsWhenThePageRecordIsFull() {
-        std::unique_ptr<LedgerRun> run(blockRun(counting(40)));
+        QFETCH(QString, shape);
+        std::unique_ptr<LedgerRun> run(blockRun(counting(40), shapeNamed(shape)));
         for (int page = 1; page < 60; ++page) {
             run->nextCell(run->lastCell());
             QVERIFY(run->leave(run->lastCell()));
@@ -310,44 +449,127 @@ private Q_SLOTS:
         QCOMPARE(LedgerRun::clockIntervalMs(level, targetCount), interval);
     }
 
+    void lastLeftCellOutlivesTheRun_data() {
+        addShapeColumn();
+        QTest::addColumn<int>("inNextWindow");
+        QTest::addRow("ledger: kept for the program run") << "ledger" << 17;
+        QTest::addRow("comparison: row 0 when the window opens") << "comparison" << 0;
+    }
     void lastLeftCellOutlivesTheRun() {
-        std::unique_ptr<LedgerRun> run(blockRun(counting(40)));
+        QFETCH(QString, shape);
+        std::unique_ptr<LedgerRun> run(blockRun(counting(40), shapeNamed(shape)));
         run->leave(17);
-        QCOMPARE(LedgerRun::lastLeftCell(), 17);
-        run->prepare(LedgerDataPages::fromText(counting(40), 40));
+        QCOMPARE(run->lastLeft(), 17);
+        {
+            // The window opened again gets a new run.
+            std::unique_ptr<LedgerRun> next(blockRun(counting(40), shapeNamed(shape)));
+            QTEST(next->lastLeft(), "inNextWindow");
+        }
+        run->prepare(LedgerDataPages::fromText(counting(40), run->cellCount()));
         run->begin();
-        QCOMPARE(LedgerRun::lastLeftCell(), 17);
+        QCOMPARE(run->lastLeft(), 17);
         QCOMPARE(m_ctx.WrongCount, 0);
         // The first cell of the new run is judged alone (it lies before cell 17).
         run->leave(0);
         QCOMPARE(m_ctx.WrongCount, 1);
+        QCOMPARE(run->mark(1), QString());
     }
 
-    void reviewPagesThroughTheRecord() {
-        std::unique_ptr<LedgerRun> run(blockRun(counting(120)));
+    // Stop judges the cell that still had the focus once, as stopped, and then takes nothing more.
+    void stopJudgesTheFocusedCellOnce_data() {
+        addShapeColumn();
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        for (const QString& shape : {QStringLiteral("ledger"), QStringLiteral("comparison")}) {
+            QTest::addRow("%s, empty: not counted", qPrintable(shape)) << shape << ""
+                                                                       << "" << 0 << 0;
+            QTest::addRow("%s, wrong: counted", qPrintable(shape)) << shape << "9" << LedgerRun::Wrong << 0 << 1;
+            QTest::addRow("%s, right: counted", qPrintable(shape)) << shape << "2" << LedgerRun::Right << 1 << 0;
+        }
+    }
+    void stopJudgesTheFocusedCellOnce() {
+        QFETCH(QString, shape);
+        QFETCH(QString, typed);
+        std::unique_ptr<LedgerRun> run(blockRun(counting(40), shapeNamed(shape)));
+        run->setText(1, typed);
+        run->stop(1);
+        QCOMPARE(run->runState(), LedgerRun::Stopped);
+        QVERIFY(run->stopped());
+        QTEST(run->mark(1), "mark");
+        QTEST(int(m_ctx.RightCount), "right");
+        QTEST(int(m_ctx.WrongCount), "wrong");
+        QTEST(run->recorded(1, 1).mark, "mark");
+        // Nothing typed or left after the stop counts.
+        const int right = m_ctx.RightCount;
+        const int wrong = m_ctx.WrongCount;
+        run->setText(1, QStringLiteral("2"));
+        run->leave(1);
+        run->setText(2, QStringLiteral("77"));
+        run->leave(5);
+        QCOMPARE(run->text(1), typed);
+        QCOMPARE(run->mark(5), QString());
+        QCOMPARE(int(m_ctx.RightCount), right);
+        QCOMPARE(int(m_ctx.WrongCount), wrong);
+        // The next run takes typing again.
+        run->prepare(LedgerDataPages::fromText(counting(40), run->cellCount()));
+        run->begin();
+        QVERIFY(!run->stopped());
         run->setText(0, QStringLiteral("1"));
         run->leave(0);
-        run->nextCell(run->lastCell());
-        run->leave(run->lastCell());
-        run->nextCell(run->lastCell());
-        run->leave(run->lastCell());
-        QCOMPARE(run->pageNumber(), 3);
+        QCOMPARE(run->mark(0), LedgerRun::Right);
+    }
+
+    // Stopping from the pause panel: no cell has the focus, nothing more is judged.
+    void stopWithoutAFocusedCell() {
+        std::unique_ptr<LedgerRun> run(blockRun(counting(40), LedgerShape::comparison()));
+        run->setText(0, QStringLiteral("9"));
+        run->setRunState(LedgerRun::Paused);
+        run->leave(0);
+        run->stop(-1);
+        QCOMPARE(run->mark(0), QString());
+        QCOMPARE(int(m_ctx.WrongCount), 0);
+        QCOMPARE(run->pageNumber(), 1);
+    }
+
+    void reviewPagesThroughTheRecord_data() {
+        addShapeColumn();
+        QTest::addColumn<int>("pages");
+        QTest::addRow("ledger, 3 pages") << "ledger" << 3;
+        QTest::addRow("comparison, 11 pages") << "comparison" << 11;
+        QTest::addRow("comparison, 1 page") << "comparison" << 1;
+    }
+    void reviewPagesThroughTheRecord() {
+        QFETCH(QString, shape);
+        QFETCH(int, pages);
+        std::unique_ptr<LedgerRun> run(blockRun(counting(400), shapeNamed(shape)));
+        run->setText(0, QStringLiteral("1"));
+        run->leave(0);
+        for (int page = 1; page < pages; ++page) {
+            run->nextCell(run->lastCell());
+            run->leave(run->lastCell());
+        }
+        QCOMPARE(run->pageNumber(), pages);
         run->reviewFirst();
-        QCOMPARE(run->reviewLine(), QStringLiteral("第1页，共3页"));
+        QCOMPARE(run->reviewLine(), QStringLiteral("第1页，共%1页").arg(pages));
         QVERIFY(!run->previousArrowShown());
-        QVERIFY(run->nextArrowShown());
+        QCOMPARE(run->nextArrowShown(), pages > 1);
         QCOMPARE(run->recorded(1, 0).mark, LedgerRun::Right);
         QCOMPARE(run->recorded(1, 0).typed, QStringLiteral("1"));
         QVERIFY(!run->reviewPrevious());
-        QVERIFY(run->reviewNext());
-        QVERIFY(run->reviewNext());
+        for (int page = 1; page < pages; ++page)
+            QVERIFY(run->reviewNext());
         QVERIFY(!run->reviewNext());
-        QCOMPARE(run->reviewLine(), QStringLiteral("第3页，共3页"));
-        QVERIFY(run->previousArrowShown());
+        QCOMPARE(run->reviewLine(), QStringLiteral("第%1页，共%1页").arg(pages));
+        QCOMPARE(run->previousArrowShown(), pages > 1);
         QVERIFY(!run->nextArrowShown());
-        // The last page was never judged: raw values, empty marks.
-        QCOMPARE(run->recorded(3, 5).number, QStringLiteral("86"));
-        QCOMPARE(run->recorded(3, 5).mark, QString());
+        if (pages > 1) {
+            // The last page was never judged: raw values, empty marks.
+            const int value = (pages - 1) * run->cellCount() + 6;
+            QCOMPARE(run->recorded(pages, 5).number, QString::number(value));
+            QCOMPARE(run->recorded(pages, 5).mark, QString());
+        }
     }
 };
 

@@ -291,9 +291,16 @@ void LedgerWindow::onReview() {
     statusStrip()->show();
     showIdleTexts(false);
     m_pageStrip->show();
-    m_run.reviewFirst();
     if (!marksShownWhileTyping())
         m_grid->setMarksVisible(true);
+    if (!m_run.shape().reviewToggles && m_run.pageNumber() <= 1) {
+        // The comparison page never left the screen: with one page there is nothing to leaf
+        // through, only its marks to show.
+        m_previous->hide();
+        m_next->hide();
+        return;
+    }
+    m_run.reviewFirst();
     showReviewPage();
 }
 
