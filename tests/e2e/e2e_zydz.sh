@@ -11,13 +11,7 @@ e2e_sql "insert into 用户(姓名, 学号, 班级) values('王五', '2026002', 
 e2e_sql "insert into 数据块(类型, 标题, 数据块, 生成时间, 密码) values('台帐', '对照练习', '123 4567.5 89 1000 2', '', '');"
 e2e_expect_equal "blocks stored" 1 "$(e2e_sql 'select count(*) from 数据块;')"
 
-e2e_step "open the main menu"
-e2e_start_program
-e2e_numlock_on
-
-e2e_step "log in"
-e2e_login_first_user
-sleep 0.5
+e2e_start_logged_in
 
 e2e_step "open 左右对照 with keypad 4 and Enter"
 e2e_focus "$E2E_MENU"

@@ -1,3 +1,4 @@
+#include "LedgerWindowDriver.h"
 #include "TestServices.h"
 #include "core/HistoryRecords.h"
 #include "core/ui/FrameAnnouncePanel.h"
@@ -19,38 +20,9 @@
 
 // The ledger window driven as a student drives it: keys on the real controls, focus moving
 // between cells, the frame's panels and function keys.
-class TestFrmTz : public QObject {
+class TestFrmTz : public QObject, public LedgerWindowDriver<frmTz> {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> t;
-    QPointer<frmTz> w;
-
-    void openWindow() {
-        w = new frmTz(t->services);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
-    void addBlock(const QString& title, const QString& data) {
-        QVERIFY(t->services.db.exec(QStringLiteral("insert into 数据块(类型, 标题, 数据块) values(?, ?, ?)"),
-                                    {QStringLiteral("台帐"), title, data}));
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
-        QTest::keyClick(target, k, m);
-    }
-    // Digits on the numeric keypad into the focused cell.
-    void keypad(const QString& digits) {
-        for (QChar c : digits) {
-            const auto k = c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue());
-            key(k, Qt::KeypadModifier);
-        }
-    }
-    QLineEdit* cell(int i) { return requireChild<QLineEdit>(w, QStringLiteral("TxtSr_%1").arg(i)); }
-    QString mark(int i) { return requireChild<QLabel>(w, QStringLiteral("LbDc_%1").arg(i))->text(); }
-    QString label(const QString& name) { return requireChild<QLabel>(w, name)->text(); }
-    bool panelShown(const QString& name) { return requireChild<QWidget>(w, name)->isVisible(); }
-    QString announcementTitle() { return label(QStringLiteral("LabGg_6")); }
     // Start a run on the block "账本" from the opening panel.
     void startOnBlock() {
         auto* range = requireChild<QComboBox>(w, QStringLiteral("ComFw"));
@@ -61,17 +33,8 @@ class TestFrmTz : public QObject {
 
 private slots:
     void initTestCase() { installChineseFonts(); }
-    void init() {
-        t = std::make_unique<TestServices>();
-        t->context().ModuleName = QStringLiteral("台帐录入");
-        t->context().UserClass = QStringLiteral("会计1");
-        t->context().UserName = QStringLiteral("张三");
-        LedgerRun::setLastLeftCell(0);
-    }
-    void cleanup() {
-        delete w.data();
-        t.reset();
-    }
+    void init() { freshServices(QStringLiteral("台帐录入")); }
+    void cleanup() { closeWindow(); }
 
     void opensWithTheSettingsPanelOnly() {
         openWindow();

@@ -1,3 +1,4 @@
+#include "LedgerWindowDriver.h"
 #include "TestServices.h"
 #include "core/HistoryRecords.h"
 #include "core/ui/FramePictureButton.h"
@@ -17,40 +18,13 @@
 
 // The left-right comparison window driven as a student drives it. The rules it shares with the
 // ledger are tested on the run; these tests look at what the window itself shows and takes.
-class TestFrmZydz : public QObject {
+class TestFrmZydz : public QObject, public LedgerWindowDriver<frmZydz> {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> t;
-    QPointer<frmZydz> w;
-
-    void openWindow() {
-        w = new frmZydz(t->services);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
-    void addBlock(const QString& title, const QString& data) {
-        QVERIFY(t->services.db.exec(QStringLiteral("insert into 数据块(类型, 标题, 数据块) values(?, ?, ?)"),
-                                    {QStringLiteral("对照"), title, data}));
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
-        QTest::keyClick(target, k, m);
-    }
-    void keypad(const QString& digits) {
-        for (QChar c : digits) {
-            const auto k = c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue());
-            key(k, Qt::KeypadModifier);
-        }
-    }
-    QLineEdit* row(int i) { return requireChild<QLineEdit>(w, QStringLiteral("TxtSr_%1").arg(i)); }
-    QString mark(int i) { return label(QStringLiteral("LbDc_%1").arg(i)); }
-    QString label(const QString& name) { return requireChild<QLabel>(w, name)->text(); }
-    bool shown(const QString& name) { return requireChild<QWidget>(w, name)->isVisible(); }
     // Starts a run on the block "对照表" (by default 1 to 200: 10 pages, the first one of pages 1 to
     // 5) from the opening panel.
     void startOnBlock(bool showMarks = true, const QString& block = counting(200)) {
-        addBlock(QStringLiteral("对照表"), block);
+        addBlock(QStringLiteral("对照表"), block, QStringLiteral("对照"));
         openWindow();
         requireChild<QCheckBox>(w, QStringLiteral("ChkTs"))->setChecked(showMarks);
         auto* range = requireChild<QComboBox>(w, QStringLiteral("ComFw"));
@@ -77,17 +51,8 @@ class TestFrmZydz : public QObject {
 
 private slots:
     void initTestCase() { installChineseFonts(); }
-    void init() {
-        t = std::make_unique<TestServices>();
-        t->context().ModuleName = QStringLiteral("左右对照");
-        t->context().UserClass = QStringLiteral("会计1");
-        t->context().UserName = QStringLiteral("张三");
-        LedgerRun::setLastLeftCell(0);
-    }
-    void cleanup() {
-        delete w.data();
-        t.reset();
-    }
+    void init() { freshServices(QStringLiteral("左右对照")); }
+    void cleanup() { closeWindow(); }
 
     // One column of 20 numbered rows: number, value, box and mark side by side, each row below
     // the one before.
@@ -104,19 +69,19 @@ private slots:
             QCOMPARE(label(QStringLiteral("LbXh_%1").arg(i)), QStringLiteral("%1.").arg(i + 1));
             auto* number = requireChild<QLabel>(w, QStringLiteral("LbYp_%1").arg(i));
             auto* markLabel = requireChild<QLabel>(w, QStringLiteral("LbDc_%1").arg(i));
-            QCOMPARE(number->y(), row(i)->y());
-            QVERIFY(number->geometry().right() < row(i)->x());
-            QVERIFY(row(i)->geometry().right() < markLabel->x());
+            QCOMPARE(number->y(), cell(i)->y());
+            QVERIFY(number->geometry().right() < cell(i)->x());
+            QVERIFY(cell(i)->geometry().right() < markLabel->x());
             if (i > 0)
-                QVERIFY(row(i)->y() > row(i - 1)->geometry().bottom());
+                QVERIFY(cell(i)->y() > cell(i - 1)->geometry().bottom());
         }
-        QVERIFY(row(19)->geometry().bottom() < requireChild<QWidget>(w, QStringLiteral("PicTm"))->height());
+        QVERIFY(cell(19)->geometry().bottom() < requireChild<QWidget>(w, QStringLiteral("PicTm"))->height());
         QVERIFY(label(QStringLiteral("LedgerNotes")).contains(QStringLiteral("1. “+”或回车键，切换到下一格")));
         // Black background: every row paints white on black.
         requireChild<QComboBox>(w, QStringLiteral("ComBackColor"))->setCurrentIndex(1);
         QCOMPARE(requireChild<QLabel>(w, QStringLiteral("LbXh_7"))->palette().color(QPalette::WindowText),
                  QColor(Qt::white));
-        QCOMPARE(row(7)->palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(cell(7)->palette().color(QPalette::Base), QColor(Qt::black));
     }
 
     // Rows judged as they are left, the status labels, Enter on row 19 turning the page.
@@ -125,9 +90,9 @@ private slots:
         QCOMPARE(label(QStringLiteral("LabSjy")), QStringLiteral("对照_对照表"));
         QCOMPARE(label(QStringLiteral("LabZTim")), QStringLiteral("总时间：5分钟"));
         QCOMPARE(label(QStringLiteral("Lbdui")), QStringLiteral("正确： 0"));
-        QVERIFY(!shown(QStringLiteral("Lbduic")));
+        QVERIFY(!panelShown(QStringLiteral("Lbduic")));
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共1页"));
-        QCOMPARE(QApplication::focusWidget(), row(0));
+        QCOMPARE(QApplication::focusWidget(), cell(0));
         const int firstValue = label(QStringLiteral("LbYp_0")).toInt();
         QVERIFY2(firstValue % 20 == 1 && firstValue <= 81, qPrintable(label(QStringLiteral("LbYp_0"))));
         keypad(QString::number(firstValue));
@@ -144,13 +109,13 @@ private slots:
         QCOMPARE(label(QStringLiteral("LbFs")), QStringLiteral("得分：1分"));
         for (int i = 2; i < 19; ++i)
             key(Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), row(19));
+        QCOMPARE(QApplication::focusWidget(), cell(19));
         key(Qt::Key_Right); // nothing after row 19
-        QCOMPARE(QApplication::focusWidget(), row(19));
+        QCOMPARE(QApplication::focusWidget(), cell(19));
         key(Qt::Key_Return);
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第2页，共2页"));
         QCOMPARE(label(QStringLiteral("LbYp_0")), QString::number(firstValue + 20));
-        QCOMPARE(QApplication::focusWidget(), row(0));
+        QCOMPARE(QApplication::focusWidget(), cell(0));
         QCOMPARE(mark(0), QString());
         QCOMPARE(label(QStringLiteral("LabCw")), QStringLiteral("错误： 19"));
     }
@@ -212,11 +177,11 @@ private slots:
 
         // The rows are disabled; keys typed now reach no row and count nothing.
         for (int i = 0; i < 20; ++i)
-            QVERIFY(!row(i)->isEnabled());
+            QVERIFY(!cell(i)->isEnabled());
         // (Enter would press "再见"; "+" and Down are the rows' own keys.)
-        QTest::keyClick(row(2), Qt::Key_5, Qt::KeypadModifier);
-        QTest::keyClick(row(2), Qt::Key_Plus, Qt::KeypadModifier);
-        QTest::keyClick(row(1), Qt::Key_Down);
+        QTest::keyClick(cell(2), Qt::Key_5, Qt::KeypadModifier);
+        QTest::keyClick(cell(2), Qt::Key_Plus, Qt::KeypadModifier);
+        QTest::keyClick(cell(1), Qt::Key_Down);
         QVERIFY(mark(2).isEmpty());
         QCOMPARE(int(t->context().RightCount), right);
         QCOMPARE(int(t->context().WrongCount), wrong);
@@ -234,12 +199,12 @@ private slots:
         QCOMPARE(saved.duration, label(QStringLiteral("LbTim")));
         // The rows, the marks and the status strip stay on screen; the big title does not come
         // back over them.
-        QVERIFY(shown(QStringLiteral("PicTm")));
-        QVERIFY(shown(QStringLiteral("FraZt")));
-        QVERIFY(shown(QStringLiteral("LbDc_0")));
+        QVERIFY(panelShown(QStringLiteral("PicTm")));
+        QVERIFY(panelShown(QStringLiteral("FraZt")));
+        QVERIFY(panelShown(QStringLiteral("LbDc_0")));
         QCOMPARE(mark(0), QStringLiteral("√"));
-        QVERIFY(!shown(QStringLiteral("labBt")));
-        QVERIFY(!row(0)->isEnabled());
+        QVERIFY(!panelShown(QStringLiteral("labBt")));
+        QVERIFY(!cell(0)->isEnabled());
         QCOMPARE(requireChild<FramePictureButton>(w, QStringLiteral("ImgCmd_1"))->tag(), QStringLiteral("F2开始"));
     }
 
@@ -252,10 +217,10 @@ private slots:
         QCOMPARE(label(QStringLiteral("LabGg_6")), QStringLiteral("暂停公告"));
         QCOMPARE(mark(0), QString());
         QCOMPARE(int(t->context().WrongCount), 0);
-        QVERIFY(!row(0)->isEnabled());
+        QVERIFY(!cell(0)->isEnabled());
         key(Qt::Key_Return); // 继续玩
-        QVERIFY(row(0)->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), row(0));
+        QVERIFY(cell(0)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), cell(0));
         key(Qt::Key_Return);
         QCOMPARE(mark(0), QStringLiteral("×"));
         QCOMPARE(int(t->context().WrongCount), 1);
@@ -273,9 +238,9 @@ private slots:
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第3页，共3页"));
         key(Qt::Key_F6);
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共3页"));
-        QVERIFY(shown(QStringLiteral("LbDc_0")));
+        QVERIFY(panelShown(QStringLiteral("LbDc_0")));
         QCOMPARE(mark(0), QStringLiteral("×"));
-        QVERIFY(!shown(QStringLiteral("ImgFy_0")));
+        QVERIFY(!panelShown(QStringLiteral("ImgFy_0")));
         auto* next = requireChild<QWidget>(w, QStringLiteral("ImgFy_1"));
         QVERIFY(next->isVisible());
         QVERIFY(next->isEnabled());
@@ -283,12 +248,12 @@ private slots:
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第2页，共3页"));
         key(Qt::Key_Right);
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第3页，共3页"));
-        QCOMPARE(row(0)->text(), QStringLiteral("7"));
-        QVERIFY(!shown(QStringLiteral("ImgFy_1")));
+        QCOMPARE(cell(0)->text(), QStringLiteral("7"));
+        QVERIFY(!panelShown(QStringLiteral("ImgFy_1")));
         key(Qt::Key_Left);
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第2页，共3页"));
         key(Qt::Key_F6); // again: the first page, still on screen
-        QVERIFY(shown(QStringLiteral("PicTm")));
+        QVERIFY(panelShown(QStringLiteral("PicTm")));
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共3页"));
         QCOMPARE(int(t->context().WrongCount), 41);
     }
@@ -298,13 +263,13 @@ private slots:
         const QString shownBefore = label(QStringLiteral("LbYp_5"));
         QCOMPARE(shownBefore, QStringLiteral("1,234,567"));
         key(Qt::Key_Return);
-        QVERIFY(!shown(QStringLiteral("LbDc_0")));
+        QVERIFY(!panelShown(QStringLiteral("LbDc_0")));
         key(Qt::Key_F4);
         key(Qt::Key_F6); // under the end panel
-        QVERIFY(shown(QStringLiteral("LbDc_0")));
+        QVERIFY(panelShown(QStringLiteral("LbDc_0")));
         QCOMPARE(mark(0), QStringLiteral("×"));
-        QVERIFY(!shown(QStringLiteral("ImgFy_0")));
-        QVERIFY(!shown(QStringLiteral("ImgFy_1")));
+        QVERIFY(!panelShown(QStringLiteral("ImgFy_0")));
+        QVERIFY(!panelShown(QStringLiteral("ImgFy_1")));
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共1页"));
         // The page stands as it was typed: the rows after the focused one keep their numbers as
         // shown, with separators.
@@ -319,8 +284,8 @@ private slots:
         key(Qt::Key_Return); // 再见
         key(Qt::Key_Return); // start again
         QCOMPARE(w->machine().state(), RunState::Running);
-        QVERIFY(row(0)->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), row(0));
+        QVERIFY(cell(0)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), cell(0));
         QCOMPARE(label(QStringLiteral("LabCw")), QStringLiteral("错误： 0"));
         QCOMPARE(mark(0), QString());
         key(Qt::Key_Return);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TestServices.h"
+#include "entry/LedgerRun.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+// Drives a window on the ledger run (`frmTz`, `frmZydz`) as a student does: keys go to the
+// focused control, keypad digits into the focused cell, and the window is read by objectName.
+template <typename Window> class LedgerWindowDriver {
+protected:
+    std::unique_ptr<TestServices> t;
+    QPointer<Window> w;
+
+    // Fresh services for the module, with a logged-in user and the ledger's cell left last back at 0.
+    void freshServices(const QString& moduleName) {
+        t = std::make_unique<TestServices>();
+        t->context().ModuleName = moduleName;
+        t->context().UserClass = QStringLiteral("会计1");
+        t->context().UserName = QStringLiteral("张三");
+        LedgerRun::setLastLeftCell(0);
+    }
+    void closeWindow() {
+        delete w.data();
+        t.reset();
+    }
+    void openWindow() {
+        w = new Window(t->services);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void addBlock(const QString& title, const QString& data, const QString& type = QStringLiteral("台帐")) {
+        QVERIFY(t->services.db.exec(QStringLiteral("insert into 数据块(类型, 标题, 数据块) values(?, ?, ?)"),
+                                    {type, title, data}));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
+        QTest::keyClick(target, k, m);
+    }
+    // Digits and the point on the numeric keypad.
+    void keypad(const QString& digits) {
+        for (QChar c : digits) {
+            const auto k = c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue());
+            key(k, Qt::KeypadModifier);
+        }
+    }
+    QLineEdit* cell(int i) { return requireChild<QLineEdit>(w, QStringLiteral("TxtSr_%1").arg(i)); }
+    QString mark(int i) { return label(QStringLiteral("LbDc_%1").arg(i)); }
+    QString label(const QString& name) { return requireChild<QLabel>(w, name)->text(); }
+    bool panelShown(const QString& name) { return requireChild<QWidget>(w, name)->isVisible(); }
+    QString announcementTitle() { return label(QStringLiteral("LabGg_6")); }
+};
