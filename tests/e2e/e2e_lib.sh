@@ -376,12 +376,3 @@ e2e_expect_equal() {
     [ "$expected" = "$actual" ] || e2e_fail "$what: expected '$expected', got '$actual'"
     echo "   ok: $what = $actual"
 }
-
-# Starts the program and logs the first user in; keypad keys then arrive as digits.
-e2e_start_logged_in() {
-    e2e_step "open the main menu and log in"
-    e2e_start_program
-    e2e_numlock_on
-    e2e_login_first_user
-    sleep 0.5
-}

@@ -4,14 +4,10 @@
 # stop change nothing, Enter on "再见" writes the history row, Esc returns to the menu.
 source "${TALLVEX_E2E_LIB:-$(dirname "$0")/e2e_lib.sh}"
 
-e2e_setup
-e2e_step "prepare the database"
-e2e_sql "insert into 用户(姓名, 学号, 班级) values('王五', '2026002', '会计2');"
 # One stored block, so "随机数据快" draws it and the shown numbers are known.
-e2e_sql "insert into 数据块(类型, 标题, 数据块, 生成时间, 密码) values('台帐', '对照练习', '123 4567.5 89 1000 2', '', '');"
+e2e_start_logged_in 王五 2026002 会计2 \
+    "insert into 数据块(类型, 标题, 数据块, 生成时间, 密码) values('台帐', '对照练习', '123 4567.5 89 1000 2', '', '');"
 e2e_expect_equal "blocks stored" 1 "$(e2e_sql 'select count(*) from 数据块;')"
-
-e2e_start_logged_in
 
 e2e_step "open 左右对照 with keypad 4 and Enter"
 e2e_focus "$E2E_MENU"
@@ -49,8 +45,8 @@ ROWS=$(e2e_sql "select count(*) from 历史记录;")
 e2e_expect_equal "rows written" 1 "$ROWS"
 ROW=$(e2e_sql "select 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 对, 错, 成绩 from 历史记录;")
 IFS='|' read -r CLASS NAME MODULE FORM RANGE LEVEL RIGHT WRONG SCORE <<<"$ROW"
-e2e_expect_equal "class" "会计2" "$CLASS"
-e2e_expect_equal "name" "王五" "$NAME"
+e2e_expect_equal "class" "$E2E_USER_CLASS" "$CLASS"
+e2e_expect_equal "name" "$E2E_USER_NAME" "$NAME"
 e2e_expect_equal "module" "左右对照" "$MODULE"
 e2e_expect_equal "form" "练习" "$FORM"
 e2e_expect_equal "range" "对照练习" "$RANGE"
