@@ -23,8 +23,6 @@ e2e_keypad_number 4567.5
 e2e_keys KP_Enter
 e2e_keypad_number 9
 e2e_keys KP_Add
-# Let the clock tick so the score is taken.
-sleep 1.5
 
 e2e_stop_and_farewell "$LEDGER"
 
