@@ -276,6 +276,20 @@ private slots:
         QCOMPARE(label(QStringLiteral("LbYp_5")), shownBefore);
     }
 
+    // The page record holds 60 pages: leaving the last row of page 60 ends the run as time-up does.
+    void sixtyPagesEndTheRun() {
+        openWindow();
+        key(Qt::Key_Return); // random numbers
+        for (int i = 0; i < 60 * 20; ++i)
+            QTest::keyClick(cell(i % 20), Qt::Key_Return);
+        QCOMPARE(announcementTitle(), QStringLiteral("训练结束"));
+        QCOMPARE(w->machine().state(), RunState::Ended);
+        QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第60页，共60页"));
+        QCOMPARE(int(t->context().WrongCount), 1200);
+        QCOMPARE(label(QStringLiteral("LabGg_2")), QStringLiteral("√ 0× 1200"));
+        QVERIFY(!cell(0)->isEnabled());
+    }
+
     // A new run in the same window starts from row 0 with the rows enabled again.
     void startAgainAfterTheRun() {
         startOnBlock();
