@@ -10,6 +10,10 @@
 class TestNumberGenerator : public QObject {
     Q_OBJECT
 
+    // Counts and shapes are checked on draws from ScriptedRandom with a fixed seed, whose re-seed
+    // does nothing. The generator re-seeds before every number and the real source mixes the
+    // clock in there, so its counts would differ from run to run and a rare run would fall
+    // outside the bounds; only the re-seeding test itself uses the real source.
     TrainingContext ctx;
 
     void configure(int intDigits, int decDigits, const QString& range) {
@@ -51,7 +55,7 @@ private Q_SLOTS:
         QFETCH(int, intDigits);
         QFETCH(int, decDigits);
         configure(intDigits, decDigits, QStringLiteral("随机"));
-        MtRandom random(7);
+        ScriptedRandom random(7);
         for (int i = 0; i < 2000; ++i) {
             const QString n = GenerateNumber(ctx, random);
             const QStringList parts = n.split(QLatin1Char('.'));
@@ -68,7 +72,7 @@ private Q_SLOTS:
 
     void randomIntegerDigitsAreEvenlySpread() {
         configure(0, 0, QStringLiteral("随机"));
-        MtRandom random(11);
+        ScriptedRandom random(11);
         QMap<int, int> lengths;
         const int draws = 20000;
         for (int i = 0; i < draws; ++i)
@@ -80,7 +84,7 @@ private Q_SLOTS:
 
     void randomDecimalCountFollowsOneThreeFive() {
         configure(4, 9, QStringLiteral("随机"));
-        MtRandom random(3);
+        ScriptedRandom random(3);
         int counts[3] = {0, 0, 0};
         const int draws = 36000;
         for (int i = 0; i < draws; ++i) {
@@ -110,7 +114,7 @@ private Q_SLOTS:
         QFETCH(int, decDigits);
         QFETCH(QString, exact);
         configure(intDigits, decDigits, range);
-        MtRandom random(5);
+        ScriptedRandom random(5);
         QSet<QChar> seen;
         for (int i = 0; i < 500; ++i) {
             const QString n = GenerateNumber(ctx, random);
