@@ -107,9 +107,42 @@ private Q_SLOTS:
         QVERIFY(!temp.db.exec(QStringLiteral("SELECT * FROM nowhere")));
         QVERIFY(!temp.db.lastError().isEmpty());
         QVERIFY(!temp.db.query(QStringLiteral("SELECT ?"), {}).ok); // parameter missing
-        QVERIFY(!temp.db.transaction([&] { return temp.db.exec(QStringLiteral("DELETE FROM 用户")) && false; }));
         Database closed;
         QVERIFY(!closed.exec(QStringLiteral("SELECT 1")));
+    }
+
+    // A row is deleted inside the transaction; it survives unless the work succeeds and commits.
+    void transactionCommitsOnlyWhatSucceeded_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("workSays");
+        QTest::addColumn<bool>("committed");
+        QTest::addRow("work succeeds") << QString() << true << true;
+        QTest::addRow("work gives up") << QString() << false << false;
+        QTest::addRow("a later statement fails") << QStringLiteral("SELECT * FROM nowhere") << true << false;
+    }
+    void transactionCommitsOnlyWhatSucceeded() {
+        QFETCH(QString, then);
+        QFETCH(bool, workSays);
+        QFETCH(bool, committed);
+        TempDatabase temp;
+        QVERIFY(temp.db.exec(QStringLiteral("INSERT INTO 用户 (姓名) VALUES (?)"), {QStringLiteral("赵六")}));
+        const bool result = temp.db.transaction([&] {
+            if (!temp.db.exec(QStringLiteral("DELETE FROM 用户")))
+                return false;
+            if (!then.isEmpty() && !temp.db.exec(then))
+                return false;
+            return workSays;
+        });
+        QCOMPARE(result, committed);
+        // The rollback keeps the failed statement's error for the message.
+        if (!then.isEmpty())
+            QVERIFY2(temp.db.lastError().contains(QStringLiteral("nowhere")), qPrintable(temp.db.lastError()));
+        // Another connection sees only what was committed.
+        Database other;
+        QVERIFY(other.open(temp.path(), key()));
+        const QueryResult r = other.query(QStringLiteral("SELECT 姓名 FROM 用户"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.count(), committed ? 0 : 1);
     }
 
     void unreadableFilesAreRefusedWithoutChange_data() {
