@@ -119,7 +119,9 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int onXError(Display*, XErrorEvent*) { return 0; } // a window may vanish before we watch it
+int onXError(Display*, XErrorEvent*) {
+    return 0;
+} // a window may vanish before we watch it
 
 } // namespace
 
@@ -164,8 +166,7 @@ int main(int argc, char** argv) {
             const bool isProgram = (i + which) % 2 == 0;
             const Sample s = runOnce(display, damageEvent, isProgram ? program : bare, settleMs);
             if (s.readyMs < 0) {
-                std::fprintf(stderr, "%s showed no painted window within 20 s\n",
-                             (isProgram ? program : bare).c_str());
+                std::fprintf(stderr, "%s showed no painted window within 20 s\n", (isProgram ? program : bare).c_str());
                 return 1;
             }
             (isProgram ? programMs : bareMs).push_back(s.readyMs);

@@ -3,12 +3,13 @@
 #include "app/ModuleWindows.h"
 
 #include "core/Database.h"
+#include "core/DatabaseStore.h"
 #include "core/Services.h"
 #include "core/TrainingContext.h"
 #include "core/ui/FrmFm.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
-#include "platform/sdl/SystemSound.h"
+#include "platform/SystemSound.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/QtDialogs.h"
 
@@ -38,6 +39,9 @@ int runTallvex(int argc, char** argv) {
 
     TrainingContext& context = TrainingContext::instance();
     context.startUp(QCoreApplication::applicationDirPath());
+    // The key derivation and the picture decoding run on worker threads while the menu is made.
+    std::future<Database> openingDatabase = OpenMainDatabaseAhead(context);
+    FrmFm::decodePicturesAhead(context);
 
     Database mainConnection;
     QtDialogs dialogs;
@@ -46,9 +50,12 @@ int runTallvex(int argc, char** argv) {
     auto sound = createSystemSound(context.ProgramFolder);
     Services services{context, mainConnection, dialogs, *sound, clock, random};
 
-    // The menu opens the main database while it loads; without it the program ends here.
+    // The menu opens the main database while it loads (taking over the connection opened ahead);
+    // without it the program ends here.
     FrmFm menu(services, [&services](int item) { return createModuleWindow(item, services); });
     QObject::connect(&menu, &FrmFm::endProgram, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (openingDatabase.valid())
+        mainConnection = openingDatabase.get();
     if (!menu.load())
         return 1;
     menu.show();

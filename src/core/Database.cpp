@@ -1,5 +1,6 @@
 #include "core/Database.h"
 
+#include "core/CipherKey.h"
 #include "core/FaultVfs.h"
 
 #include <QDate>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 Row::Row(std::shared_ptr<const QHash<QString, int>> columns, QVariantList values)
     : m_columns(std::move(columns)), m_values(std::move(values)) {}
@@ -68,6 +70,30 @@ Database::~Database() {
     close();
 }
 
+Database::Database(Database&& other) noexcept : Database() {
+    swap(other);
+}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        swap(other);
+    }
+    return *this;
+}
+
+void Database::swap(Database& other) noexcept {
+    std::swap(m_vfs, other.m_vfs);
+    std::swap(m_db, other.m_db);
+    std::swap(m_path, other.m_path);
+    std::swap(m_file, other.m_file);
+    std::swap(m_error, other.m_error);
+    std::swap(m_code, other.m_code);
+    std::swap(m_busyTimeoutMs, other.m_busyTimeoutMs);
+    std::swap(m_damaged, other.m_damaged);
+    std::swap(m_onDamaged, other.m_onDamaged);
+}
+
 bool Database::open(const QString& path, const QString& key) {
     // An empty file would silently become a new database; only real database files are opened.
     const QFileInfo info(path);
@@ -77,14 +103,21 @@ bool Database::open(const QString& path, const QString& key) {
         setError(QStringLiteral("no database file"), SQLITE_CANTOPEN);
         return false;
     }
-    return openWith(path, key, SQLITE_OPEN_READWRITE);
+    // The key derived here is what the library would derive from the passphrase, only sooner. A
+    // file made with other key settings does not open with it and is opened the library's way.
+    if (!key.startsWith(QStringLiteral("x'"))) {
+        const QByteArray raw = CipherKey::rawKeyFor(path, key);
+        if (!raw.isEmpty() && (openWith(path, raw, SQLITE_OPEN_READWRITE) || (m_code & 0xff) != SQLITE_NOTADB))
+            return isOpen();
+    }
+    return openWith(path, key.toUtf8(), SQLITE_OPEN_READWRITE);
 }
 
 bool Database::create(const QString& path, const QString& key) {
-    return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return openWith(path, key.toUtf8(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-bool Database::openWith(const QString& path, const QString& key, int flags) {
+bool Database::openWith(const QString& path, const QByteArray& secret, int flags) {
     close();
     m_error.clear();
     m_code = SQLITE_OK;
@@ -100,7 +133,6 @@ bool Database::openWith(const QString& path, const QString& key, int flags) {
         return fail("open");
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
-    const QByteArray secret = key.toUtf8();
     if (sqlite3_key(m_db, secret.constData(), secret.size()) != SQLITE_OK)
         return fail("key");
     // A wrong key or a file that is no database only shows on the first statement.

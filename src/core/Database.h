@@ -66,6 +66,9 @@ public:
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
+    // A connection may be opened on one thread and handed to another, which then alone uses it.
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
 
     // Opens an existing file with the given key and checks that the key fits. Any failure
     // (missing file, wrong key, not a database) leaves the connection closed and returns false.
@@ -114,9 +117,10 @@ public:
     static QString libraryVersion();
 
 private:
-    bool openWith(const QString& path, const QString& key, int flags);
+    bool openWith(const QString& path, const QByteArray& secret, int flags);
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
     void setError(const QString& what, int code);
+    void swap(Database& other) noexcept;
 
     std::unique_ptr<FaultVfs> m_vfs;
     sqlite3* m_db = nullptr;

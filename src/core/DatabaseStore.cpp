@@ -9,10 +9,13 @@
 
 bool OpenMainDatabase(const TrainingContext& context, Database& mainConnection, Dialogs& dialogs) {
     if (!QFileInfo(context.DbPath).isFile()) {
-        dialogs.message(context.DbPath + QStringLiteral("找不到初始化数据库"), QStringLiteral("错误"), MsgIcon::Warning);
+        dialogs.message(context.DbPath + QStringLiteral("找不到初始化数据库"), QStringLiteral("错误"),
+                        MsgIcon::Warning);
         return false;
     }
-    if (!mainConnection.open(context.DbPath, context.DbPassword) || !Schema::hasMainTables(mainConnection)) {
+    const bool alreadyOpen = mainConnection.isOpen() && mainConnection.path() == context.DbPath;
+    if ((!alreadyOpen && !mainConnection.open(context.DbPath, context.DbPassword)) ||
+        !Schema::hasMainTables(mainConnection)) {
         mainConnection.close();
         dialogs.message(context.DbPath + QStringLiteral("不是本系统的数据库或已损坏，无法打开"), QStringLiteral("错误"),
                         MsgIcon::Error);
@@ -27,4 +30,14 @@ bool OpenDatabaseFile(const TrainingContext& context, Database& connection, cons
         return false;
     dialogs.message(QStringLiteral("连接完毕"));
     return true;
+}
+
+std::future<Database> OpenMainDatabaseAhead(const TrainingContext& context) {
+    if (!QFileInfo(context.DbPath).isFile())
+        return {};
+    return std::async(std::launch::async, [path = context.DbPath, key = context.DbPassword] {
+        Database connection;
+        connection.open(path, key);
+        return connection;
+    });
 }

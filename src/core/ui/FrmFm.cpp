@@ -28,6 +28,7 @@ const QRect descriptionArea(16, 62, 314, 420);
 const QPoint itemsOrigin(336, 70);
 const QRect panelArea(432, 96, 300, 340);
 constexpr int frameMargin = 22;
+const QRect frameArea = panelArea.adjusted(-frameMargin, -frameMargin, frameMargin, frameMargin);
 
 const char* const panelStyle = R"(
 QGroupBox { background: #f8fafc; border: 1px solid #c9a050; border-radius: 6px; margin-top: 26px;
@@ -67,9 +68,8 @@ FrmFm::FrmFm(Services& services, ModuleFactory moduleFactory, QWidget* parent)
 
     m_frame = new QLabel(this);
     m_frame->setObjectName(QStringLiteral("ImgKJ"));
-    const QRect frameRect = panelArea.adjusted(-frameMargin, -frameMargin, frameMargin, frameMargin);
-    m_frame->setGeometry(frameRect);
-    m_frame->setPixmap(MenuArt::frame(services.context, frameRect.size()));
+    m_frame->setGeometry(frameArea);
+    m_frame->setPixmap(MenuArt::frame(services.context, frameArea.size()));
     m_frame->hide();
 
     m_login = new MenuLoginPanel(m_users, this);
@@ -86,6 +86,10 @@ FrmFm::FrmFm(Services& services, ModuleFactory moduleFactory, QWidget* parent)
 
     // The menu sees every key before its controls do.
     qApp->installEventFilter(this);
+}
+
+void FrmFm::decodePicturesAhead(const TrainingContext& context) {
+    MenuArt::decodeAhead(context, QSize(windowWidth, windowHeight), frameArea.size());
 }
 
 FrmFm::~FrmFm() {

@@ -22,6 +22,8 @@ class QLabel;
 // Module windows come from the factory given to the constructor. A module window is deleted
 // when it closes (Qt::WA_DeleteOnClose is set on it); the menu hides while it is open and comes
 // back when the window is destroyed. Only one module window is open at a time.
+struct TrainingContext;
+
 class FrmFm : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
 
     FrmFm(Services& services, ModuleFactory moduleFactory, QWidget* parent = nullptr);
     ~FrmFm() override;
+
+    // Starts reading the menu's pictures on a worker thread; the menu made afterwards takes them.
+    static void decodePicturesAhead(const TrainingContext& context);
 
     // Opens the main database, places the window and lists the users with the login panel open.
     // False (after endProgram) when the database cannot be opened.

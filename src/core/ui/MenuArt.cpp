@@ -7,17 +7,48 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
+const QString backdropFile = QStringLiteral("image\\背景.jpg");
+const QString frameFile = QStringLiteral("image\\边框.png");
+
+QImage readScaled(const QString& path, QSize size) {
+    if (!QFileInfo(path).isFile())
+        return QImage();
+    const QImage picture(path);
+    if (picture.isNull())
+        return QImage();
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Pictures being read ahead, each taken once by the first request for the same file and size.
+struct Ahead {
+    QString path;
+    QSize size;
+    std::future<QImage> image;
+};
+std::mutex aheadMutex;
+std::vector<Ahead> ahead;
+
 QPixmap fromFile(const TrainingContext& context, const QString& relative, QSize size) {
     const QString path = context.programPath(relative);
-    if (!QFileInfo(path).isFile())
-        return QPixmap();
-    QPixmap picture(path);
-    if (picture.isNull())
-        return QPixmap();
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::future<QImage> ready;
+    {
+        std::lock_guard<std::mutex> lock(aheadMutex);
+        const auto it =
+            std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) { return a.path == path && a.size == size; });
+        if (it != ahead.end()) {
+            ready = std::move(it->image);
+            ahead.erase(it);
+        }
+    }
+    return QPixmap::fromImage(ready.valid() ? ready.get() : readScaled(path, size));
 }
 
 // A faint field of keypad keys over a blue-green gradient.
@@ -78,13 +109,29 @@ QPixmap drawnFrame(QSize size) {
 
 namespace MenuArt {
 
+void decodeAhead(const TrainingContext& context, QSize backdropSize, QSize frameSize) {
+    const QString backdropPath = context.programPath(backdropFile);
+    const QString framePath = context.programPath(frameFile);
+    // One worker reads both: the second picture is wanted only after the first.
+    auto second = std::make_shared<std::promise<QImage>>();
+    std::future<QImage> secondReady = second->get_future();
+    std::future<QImage> first = std::async(std::launch::async, [=] {
+        QImage picture = readScaled(backdropPath, backdropSize);
+        second->set_value(readScaled(framePath, frameSize));
+        return picture;
+    });
+    std::lock_guard<std::mutex> lock(aheadMutex);
+    ahead.push_back({backdropPath, backdropSize, std::move(first)});
+    ahead.push_back({framePath, frameSize, std::move(secondReady)});
+}
+
 QPixmap backdrop(const TrainingContext& context, QSize size) {
-    QPixmap picture = fromFile(context, QStringLiteral("image\\背景.jpg"), size);
+    QPixmap picture = fromFile(context, backdropFile, size);
     return picture.isNull() ? drawnBackdrop(size) : picture;
 }
 
 QPixmap frame(const TrainingContext& context, QSize size) {
-    const QPixmap picture = fromFile(context, QStringLiteral("image\\边框.png"), size);
+    const QPixmap picture = fromFile(context, frameFile, size);
     if (picture.isNull())
         return drawnFrame(size);
     // The picture may be open in the middle; the panel inside must never show the menu through it.
