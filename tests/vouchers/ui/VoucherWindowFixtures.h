@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 namespace VoucherWindowFixtures {
 
@@ -57,6 +58,34 @@ inline QList<HistoryEntry> historyRows(TestServices& ts) {
         qWarning("the history could not be read");
     return rows;
 }
+
+// A trainer window of type W on test doubles, opened for a logged-in student; made in a test's
+// init() and dropped in its cleanup().
+template <typename W> struct VoucherWindowHarness {
+    std::unique_ptr<TestServices> ts;
+    W* window = nullptr;
+
+    void init(const QString& moduleName) {
+        ts = std::make_unique<TestServices>();
+        ts->context().UserClass = QStringLiteral("3");
+        ts->context().UserName = QStringLiteral("李明");
+        ts->context().ModuleName = moduleName;
+    }
+    void cleanup() {
+        delete window;
+        window = nullptr;
+        ts.reset();
+    }
+    W* open() {
+        window = new W(ts->services);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("window not exposed");
+        return window;
+    }
+};
 
 } // namespace VoucherWindowFixtures
 

@@ -7,55 +7,33 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
-#include <memory>
 
 // The five-row trainer: its own screen texts and start fields, and a run typed with its keys
 // (Enter and "=" move on, "+" ends a group) through to the history row.
 class TestFrmBzWpCp : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { m_h.init(QStringLiteral("百张五排传票")); }
+    void cleanup() { m_h.cleanup(); }
     void opensWithItsOwnScreen();
     void runTypedThroughToFarewell();
 
 private:
-    void open();
+    void open() { m_window = m_h.open(); }
     QString text(const QString& name) { return labelText(m_window, name); }
     QLineEdit* entry() { return requireChild<QLineEdit>(m_window, QStringLiteral("TxtSr")); }
 
-    std::unique_ptr<TestServices> m_ts;
+    VoucherWindowHarness<frmBzWpCp> m_h;
     frmBzWpCp* m_window = nullptr;
+    TestServices* ts() { return m_h.ts.get(); }
 };
 
-void TestFrmBzWpCp::init() {
-    m_ts = std::make_unique<TestServices>();
-    m_ts->context().UserClass = QStringLiteral("3");
-    m_ts->context().UserName = QStringLiteral("李明");
-    m_ts->context().ModuleName = QStringLiteral("百张五排传票");
-}
-
-void TestFrmBzWpCp::cleanup() {
-    delete m_window;
-    m_window = nullptr;
-    m_ts.reset();
-}
-
-void TestFrmBzWpCp::open() {
-    m_window = new frmBzWpCp(m_ts->services);
-    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_window->show();
-    m_window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(m_window))
-        qWarning("window not exposed");
-}
-
 void TestFrmBzWpCp::opensWithItsOwnScreen() {
-    storeBook(*m_ts, BookKind::fiveRow(), QStringLiteral("五排本"), placedBook(BookKind::fiveRow()));
+    storeBook(*ts(), BookKind::fiveRow(), QStringLiteral("五排本"), placedBook(BookKind::fiveRow()));
     // Books of the other kinds are not offered here.
-    storeBook(*m_ts, BookKind::diagonal(), QStringLiteral("对角本"), placedBook(BookKind::diagonal()));
+    storeBook(*ts(), BookKind::diagonal(), QStringLiteral("对角本"), placedBook(BookKind::diagonal()));
     open();
-    QVERIFY(m_ts->dialogs.shown.isEmpty());
+    QVERIFY(ts()->dialogs.shown.isEmpty());
     QCOMPARE(m_window->objectName(), QStringLiteral("frmBzWpCp"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("百张五排传票"));
     QCOMPARE(text(QStringLiteral("labBt")), QStringLiteral("百张五排传票"));
@@ -95,7 +73,7 @@ void TestFrmBzWpCp::opensWithItsOwnScreen() {
 }
 
 void TestFrmBzWpCp::runTypedThroughToFarewell() {
-    storeBook(*m_ts, BookKind::fiveRow(), QStringLiteral("五排本"), placedBook(BookKind::fiveRow()));
+    storeBook(*ts(), BookKind::fiveRow(), QStringLiteral("五排本"), placedBook(BookKind::fiveRow()));
     open();
     requireChild<QCheckBox>(m_window, QStringLiteral("ChkWz"))->setChecked(true);
     requireChild<QLineEdit>(m_window, QStringLiteral("TxtWz_0"))->setText(QStringLiteral("5"));
@@ -103,7 +81,7 @@ void TestFrmBzWpCp::runTypedThroughToFarewell() {
     requireChild<QCheckBox>(m_window, QStringLiteral("ChkTs"))->setChecked(true);
     requireChild<QCheckBox>(m_window, QStringLiteral("ChkXs"))->setChecked(true);
     QTest::keyClick(m_window, Qt::Key_Return);
-    QCOMPARE(m_ts->dialogs.messageTexts(), QStringList{"请翻到传票本对应页，确定后开始"});
+    QCOMPARE(ts()->dialogs.messageTexts(), QStringList{"请翻到传票本对应页，确定后开始"});
     QCOMPARE(m_window->machine().state(), RunState::Running);
     QCOMPARE(text(QStringLiteral("LblBt")), QStringLiteral("五排本"));
 
@@ -137,8 +115,8 @@ void TestFrmBzWpCp::runTypedThroughToFarewell() {
     typeNumber(m_window, valueAt(1, 15), Qt::Key_Enter);
     typeNumber(m_window, valueAt(1, 16), Qt::Key_Equal);
 
-    m_ts->clock.advance(42'000);
-    m_window->tick(m_ts->clock.nowMs());
+    ts()->clock.advance(42'000);
+    m_window->tick(ts()->clock.nowMs());
     QTest::keyClick(m_window, Qt::Key_F4);
     QCOMPARE(m_window->machine().state(), RunState::Ended);
     // The two clean numbers of the unfinished group are credited.
@@ -154,7 +132,7 @@ void TestFrmBzWpCp::runTypedThroughToFarewell() {
 
     QTest::keyClick(m_window, Qt::Key_Return); // 再见
     QCOMPARE(m_window->machine().state(), RunState::Idle);
-    const QList<HistoryEntry> rows = historyRows(*m_ts);
+    const QList<HistoryEntry> rows = historyRows(*ts());
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].form, QStringLiteral("百张五排传票"));
     QCOMPARE(rows[0].range, QStringLiteral("五排本"));
