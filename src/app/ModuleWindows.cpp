@@ -3,6 +3,7 @@
 #include "core/MenuItems.h"
 #include "core/Services.h"
 #include "core/ui/PlaceholderModule.h"
+#include "entry/ui/frmDplr.h"
 #include "entry/ui/frmTz.h"
 #include "entry/ui/frmZydz.h"
 #include "games/ui/frmDis.h"
@@ -19,6 +20,8 @@ QWidget* createModuleWindow(int item, Services& services) {
         return new frmTz(services);
     if (item == 4)
         return new frmZydz(services);
+    if (item == 5)
+        return new frmDplr(services);
     if (item == 6)
         return new frmHltCp(services);
     if (item == 7)

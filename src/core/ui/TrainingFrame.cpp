@@ -370,6 +370,7 @@ void TrainingFrame::start() {
     m_timer->setInterval(clockIntervalMs());
     m_timer->start();
     focusWhatIsShown();
+    runStarted();
 }
 
 void TrainingFrame::tickNow() {

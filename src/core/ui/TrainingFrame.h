@@ -22,6 +22,8 @@
 //   prepareRun()             at Start, next: read the data, set `LabSjy`. false refuses the start.
 //   beginRun()               at Start, last: counts to 0, first page, focus. The frame then starts
 //                            the run clock and `Timer1` with clockIntervalMs().
+//   runStarted()             at Start, after the clock started and the first status texts were
+//                            shown: a module with status texts of its own writes them here.
 //   tick(now)                every timer tick. The default is the frame's tick (clock text,
 //                            score by scoreNow(), progress, time-up → onTimeUp() and Stop).
 //                            Games override it and use the helpers runClock(), showClockText(),
@@ -168,6 +170,7 @@ protected:
     virtual bool copySettingsToContext();
     virtual bool prepareRun() { return true; }
     virtual void beginRun() {}
+    virtual void runStarted() {}
     virtual int clockIntervalMs() const { return m_options.clockIntervalMs; }
     virtual float scoreNow() const;
     virtual void onTimeUp() {}
