@@ -31,11 +31,7 @@ std::optional<DataBlock> firstByTitle(Database& db, const QString& title, bool* 
 }
 
 QStringList numbersOf(const QString& data) {
-    QString text = data.trimmed();
-    text.remove(QStringLiteral("\r\n"));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text.split(QLatin1Char(' '));
+    return joinedText(data).split(QLatin1Char(' '));
 }
 
 int count(Database& db) {
@@ -45,6 +41,14 @@ int count(Database& db) {
         return false;
     });
     return n;
+}
+
+QString joinedText(const QString& data) {
+    QString text = data.trimmed();
+    text.remove(QStringLiteral("\r\n"));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
 }
 
 } // namespace DataBlockStore

@@ -26,4 +26,6 @@ std::optional<DataBlock> firstByTitle(Database& db, const QString& title, bool* 
 // spaces in a row give an empty item).
 QStringList numbersOf(const QString& data);
 int count(Database& db);
+// The numbers of a block as one line: trimmed, every CR LF pair and then every CR and LF removed.
+QString joinedText(const QString& data);
 } // namespace DataBlockStore

@@ -10,10 +10,7 @@ const QString RandomRange = QStringLiteral("随机");
 } // namespace
 
 ScreenPages ScreenPages::fromText(const QString& data) {
-    QString text = data.trimmed();
-    text.remove(QStringLiteral("\r\n"));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
+    const QString text = DataBlockStore::joinedText(data);
     ScreenPages pages;
     pages.m_fromBlock = true;
     for (qsizetype i = 0; i < text.size(); i += PageLength)

@@ -1,3 +1,4 @@
+#include "ScreenFixtures.h"
 #include "TempDatabase.h"
 #include "TestDoubles.h"
 #include "core/TrainingContext.h"
@@ -12,13 +13,6 @@
 Q_DECLARE_METATYPE(ScreenKey::Action)
 
 namespace {
-// Page text that is easy to read back: "0123456789" repeated, so position p holds p mod 10.
-QString digits(int n) {
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QChar(QLatin1Char('0').unicode() + i % 10);
-    return s;
-}
 const QChar Backspace = QLatin1Char('\b');
 } // namespace
 

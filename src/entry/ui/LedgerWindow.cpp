@@ -2,7 +2,6 @@
 
 #include "core/DataBlockStore.h"
 #include "core/TrainingContext.h"
-#include "core/ui/FramePictureButton.h"
 #include "core/ui/FrameSettingsPanel.h"
 #include "core/ui/FrameStatusStrip.h"
 #include "entry/LedgerKeys.h"
@@ -39,19 +38,9 @@ void LedgerWindow::buildPageStrip() {
     m_pageLine->setFont(f);
     m_pageLine->resize(170, 28);
 
-    m_pageStrip = new QFrame(area);
-    m_pageStrip->setObjectName(QStringLiteral("FraFy"));
+    m_pageStrip = new ReviewPageStrip(context(), area);
     m_pageStrip->resize(250, 46);
-    m_previous = new FramePictureButton(context(), QStringLiteral("ImgFy_0"), m_pageStrip);
-    m_next = new FramePictureButton(context(), QStringLiteral("ImgFy_1"), m_pageStrip);
-    m_previous->setGeometry(4, 4, 110, 36);
-    m_next->setGeometry(128, 4, 110, 36);
-    m_previous->setTag(QStringLiteral("前一页"));
-    m_next->setTag(QStringLiteral("后一页"));
-    m_previous->hide();
-    m_next->hide();
-    connect(m_previous, &QPushButton::clicked, this, [this] { reviewStep(false); });
-    connect(m_next, &QPushButton::clicked, this, [this] { reviewStep(true); });
+    connect(m_pageStrip, &ReviewPageStrip::stepped, this, &LedgerWindow::reviewStep);
 
     m_notes = new QLabel(area);
     m_notes->setObjectName(QStringLiteral("LedgerNotes"));
@@ -92,8 +81,7 @@ bool LedgerWindow::prepareRun() {
     LedgerDataSource source = LedgerDataPages::load(context(), services().db, m_run.cellCount());
     statusStrip()->source()->setText(source.text);
     m_run.prepare(std::move(source.pages));
-    m_previous->hide();
-    m_next->hide();
+    m_pageStrip->showArrows(false, false);
     m_pageStrip->show();
     m_grid->setEnabled(true);
     m_grid->setMarksVisible(marksShownWhileTyping());
@@ -279,25 +267,21 @@ void LedgerWindow::onReview() {
     QWidget* area = trainingArea();
     leaveFocusedCell();
     m_grid->setEnabled(false);
-    if (m_run.shape().reviewToggles && area->isVisible()) {
-        area->hide();
-        statusStrip()->hide();
-        m_previous->hide();
-        m_next->hide();
-        m_pageStrip->hide();
-        return;
+    if (m_run.shape().reviewToggles) {
+        if (!m_pageStrip->toggleWith(area, statusStrip()))
+            return;
+    } else {
+        area->show();
+        statusStrip()->show();
+        m_pageStrip->show();
     }
-    area->show();
-    statusStrip()->show();
     showIdleTexts(false);
-    m_pageStrip->show();
     if (!marksShownWhileTyping())
         m_grid->setMarksVisible(true);
     if (!m_run.shape().reviewToggles && m_run.pageNumber() <= 1) {
         // The comparison page never left the screen: with one page there is nothing to leaf
         // through, only its marks to show.
-        m_previous->hide();
-        m_next->hide();
+        m_pageStrip->showArrows(false, false);
         return;
     }
     m_run.reviewFirst();
@@ -305,8 +289,7 @@ void LedgerWindow::onReview() {
 }
 
 void LedgerWindow::showReviewPage() {
-    m_previous->setVisible(m_run.previousArrowShown());
-    m_next->setVisible(m_run.nextArrowShown());
+    m_pageStrip->showArrows(m_run.previousArrowShown(), m_run.nextArrowShown());
     m_pageLine->setText(m_run.reviewLine());
     m_grid->showRecorded(m_run, m_run.reviewPage());
 }
@@ -317,15 +300,7 @@ void LedgerWindow::reviewStep(bool forward) {
 }
 
 bool LedgerWindow::moduleKey(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Left && m_previous->isVisible()) {
-        reviewStep(false);
-        return true;
-    }
-    if (event->key() == Qt::Key_Right && m_next->isVisible()) {
-        reviewStep(true);
-        return true;
-    }
-    return false;
+    return m_pageStrip->arrowKey(event->key());
 }
 
 void LedgerWindow::applyColours(const QColor& back, const QColor& text) {

@@ -3,11 +3,10 @@
 #include "core/ui/TrainingFrame.h"
 #include "entry/LedgerRun.h"
 #include "entry/ui/LedgerGrid.h"
+#include "entry/ui/ReviewPageStrip.h"
 
 #include <vector>
 
-class FramePictureButton;
-class QFrame;
 class QLabel;
 
 // The window side of a ledger run, shared by the ledger `frmTz` and its left-right twin
@@ -25,7 +24,7 @@ public:
 
 protected:
     QLabel* pageLine() const { return m_pageLine; }   // LabTs3
-    QFrame* pageStrip() const { return m_pageStrip; } // FraFy with ImgFy_0 and ImgFy_1
+    ReviewPageStrip* pageStrip() const { return m_pageStrip; } // FraFy with ImgFy_0 and ImgFy_1
     QLabel* notes() const { return m_notes; }         // the help lines
     QLabel* totalTime() const { return m_totalTime; } // LabZTim, when the shape has it
 
@@ -62,9 +61,7 @@ private:
     LedgerRun m_run;
     LedgerGrid* m_grid = nullptr;
     QLabel* m_pageLine = nullptr;
-    QFrame* m_pageStrip = nullptr;
-    FramePictureButton* m_previous = nullptr; // ImgFy_0
-    FramePictureButton* m_next = nullptr;     // ImgFy_1
+    ReviewPageStrip* m_pageStrip = nullptr;
     QLabel* m_notes = nullptr;
     QLabel* m_totalTime = nullptr;
     std::vector<QLabel*> m_countLabels;

@@ -8,6 +8,7 @@
 #include "core/ui/FrameSettingsPanel.h"
 #include "core/ui/FrameStatusStrip.h"
 #include "entry/ScreenEntryKeys.h"
+#include "entry/ui/ReviewPageStrip.h"
 #include "entry/ui/ScreenTextBox.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -91,8 +92,7 @@ void frmDplr::buildTextFrame() {
 }
 
 void frmDplr::buildPageStrip(int top) {
-    m_pageStrip = new QFrame(trainingArea());
-    m_pageStrip->setObjectName(QStringLiteral("FraFy"));
+    m_pageStrip = new ReviewPageStrip(context(), trainingArea(), 156);
     m_pageStrip->setGeometry(590, top, 390, 46);
     m_pageLine = new QLabel(QStringLiteral("第1页，共1页"), m_pageStrip);
     m_pageLine->setObjectName(QStringLiteral("LabTs3"));
@@ -100,16 +100,7 @@ void frmDplr::buildPageStrip(int top) {
     f.setPointSize(12);
     m_pageLine->setFont(f);
     m_pageLine->setGeometry(0, 8, 150, 28);
-    m_previous = new FramePictureButton(context(), QStringLiteral("ImgFy_0"), m_pageStrip);
-    m_next = new FramePictureButton(context(), QStringLiteral("ImgFy_1"), m_pageStrip);
-    m_previous->setGeometry(156, 4, 110, 36);
-    m_next->setGeometry(276, 4, 110, 36);
-    m_previous->setTag(QStringLiteral("前一页"));
-    m_next->setTag(QStringLiteral("后一页"));
-    m_previous->hide();
-    m_next->hide();
-    connect(m_previous, &QPushButton::clicked, this, [this] { reviewStep(false); });
-    connect(m_next, &QPushButton::clicked, this, [this] { reviewStep(true); });
+    connect(m_pageStrip, &ReviewPageStrip::stepped, this, &frmDplr::reviewStep);
 }
 
 void frmDplr::listsLoaded() {
@@ -164,8 +155,7 @@ void frmDplr::beginRun() {
     m_textFrame->setEnabled(true);
     for (QLabel* l : {m_right, m_wrong, m_accuracy, m_speed})
         l->clear();
-    m_previous->hide();
-    m_next->hide();
+    m_pageStrip->showArrows(false, false);
     m_pageStrip->show();
     showRunPage();
     focusTyping();
@@ -342,27 +332,15 @@ FrameAnnouncement frmDplr::endAnnouncement() const {
 }
 
 void frmDplr::onReview() {
-    QWidget* area = trainingArea();
     m_textFrame->setEnabled(false);
-    if (area->isVisible() && m_textFrame->isVisible()) {
-        area->hide();
-        statusStrip()->hide();
-        m_pageStrip->hide();
-        m_previous->hide();
-        m_next->hide();
+    if (!m_pageStrip->toggleWith(trainingArea(), statusStrip()))
         return;
-    }
-    area->show();
-    m_textFrame->show();
-    statusStrip()->show();
-    m_pageStrip->show();
     m_run.reviewFirst();
     showReviewPage();
 }
 
 void frmDplr::showReviewPage() {
-    m_previous->setVisible(m_run.previousArrowShown());
-    m_next->setVisible(m_run.nextArrowShown());
+    m_pageStrip->showArrows(m_run.previousArrowShown(), m_run.nextArrowShown());
     m_pageLine->setText(m_run.reviewLine());
     // Plain text: the marks show where the errors were.
     m_sourceBox->showText(m_run.recordedSource(m_run.reviewPage()), textColour());
@@ -387,15 +365,7 @@ void frmDplr::onSettingsClosed() {
 }
 
 bool frmDplr::moduleKey(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Left && m_previous->isVisible()) {
-        reviewStep(false);
-        return true;
-    }
-    if (event->key() == Qt::Key_Right && m_next->isVisible()) {
-        reviewStep(true);
-        return true;
-    }
-    return false;
+    return m_pageStrip->arrowKey(event->key());
 }
 
 void frmDplr::applyColours(const QColor& back, const QColor& text) {

@@ -3,9 +3,9 @@
 #include "core/ui/TrainingFrame.h"
 #include "entry/ScreenEntryRun.h"
 
-class FramePictureButton;
 class QFrame;
 class QLabel;
+class ReviewPageStrip;
 class ScreenTextBox;
 
 // The screen-to-screen window "综合训练" (对屏录入): a page of numbers shown in the source box
@@ -59,15 +59,13 @@ private:
 
     ScreenEntryRun m_run;
     ScreenPages m_preparedPages;
-    QFrame* m_textFrame = nullptr;            // FraTm
-    ScreenTextBox* m_sourceBox = nullptr;     // Rtx
-    ScreenTextBox* m_typingBox = nullptr;     // Rtx2
-    QLabel* m_right = nullptr;                // lbZq
-    QLabel* m_wrong = nullptr;                // LbCw
-    QLabel* m_accuracy = nullptr;             // LbZQL
-    QLabel* m_speed = nullptr;                // LbSd
-    QFrame* m_pageStrip = nullptr;            // FraFy
-    QLabel* m_pageLine = nullptr;             // LabTs3
-    FramePictureButton* m_previous = nullptr; // ImgFy_0
-    FramePictureButton* m_next = nullptr;     // ImgFy_1
+    QFrame* m_textFrame = nullptr;          // FraTm
+    ScreenTextBox* m_sourceBox = nullptr;   // Rtx
+    ScreenTextBox* m_typingBox = nullptr;   // Rtx2
+    QLabel* m_right = nullptr;              // lbZq
+    QLabel* m_wrong = nullptr;              // LbCw
+    QLabel* m_accuracy = nullptr;           // LbZQL
+    QLabel* m_speed = nullptr;              // LbSd
+    ReviewPageStrip* m_pageStrip = nullptr; // FraFy with ImgFy_0 and ImgFy_1
+    QLabel* m_pageLine = nullptr;           // LabTs3
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestServices.h"
+#include "WindowTesting.h"
 #include "entry/LedgerRun.h"
 
 #include <QApplication>
@@ -31,18 +32,12 @@ protected:
     }
     void openWindow() {
         w = new Window(t->services);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(WindowTesting::showActive(w));
     }
     void addBlock(const QString& title, const QString& data, const QString& type = QStringLiteral("台帐")) {
-        QVERIFY(t->services.db.exec(QStringLiteral("insert into 数据块(类型, 标题, 数据块) values(?, ?, ?)"),
-                                    {type, title, data}));
+        QVERIFY(WindowTesting::addDataBlock(t->services.db, type, title, data));
     }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
-        QTest::keyClick(target, k, m);
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { WindowTesting::key(w, k, m); }
     // Digits and the point on the numeric keypad.
     void keypad(const QString& digits) {
         for (QChar c : digits) {

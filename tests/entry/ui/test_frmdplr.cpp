@@ -1,4 +1,6 @@
+#include "../ScreenFixtures.h"
 #include "TestServices.h"
+#include "WindowTesting.h"
 #include "core/HistoryRecords.h"
 #include "core/ui/FramePictureButton.h"
 #include "entry/ui/ScreenTextBox.h"
@@ -20,16 +22,6 @@
 #include <QTextDocument>
 #include <memory>
 
-namespace {
-// "0123456789" repeated: position p of a page holds p mod 10, line breaks aside.
-QString digits(int n) {
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QChar(QLatin1Char('0').unicode() + i % 10);
-    return s;
-}
-} // namespace
-
 // The screen-to-screen window driven as a student drives it: keypad keys into the typing box,
 // the frame's function keys and panels.
 class TestFrmDplr : public QObject {
@@ -40,18 +32,9 @@ class TestFrmDplr : public QObject {
 
     void openWindow() {
         w = new frmDplr(t->services);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(WindowTesting::showActive(w));
     }
-    void addBlock(const QString& title, const QString& data) {
-        QVERIFY(t->services.db.exec(QStringLiteral("insert into 数据块(类型, 标题, 数据块) values(?, ?, ?)"),
-                                    {QStringLiteral("台帐"), title, data}));
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
-        QTest::keyClick(target, k, m);
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { WindowTesting::key(w, k, m); }
     // Digits, "." and spaces on the numeric keypad (a space as keypad "+").
     void keypad(const QString& text) {
         for (QChar c : text) {
@@ -76,7 +59,7 @@ class TestFrmDplr : public QObject {
     }
     // Start a run on the block "对屏" from the opening panel; its first data page is shown.
     void startOnBlock(const QString& data) {
-        addBlock(QStringLiteral("对屏"), data);
+        QVERIFY(WindowTesting::addDataBlock(t->services.db, QStringLiteral("台帐"), QStringLiteral("对屏"), data));
         openWindow();
         auto* range = requireChild<QComboBox>(w, QStringLiteral("ComFw"));
         range->setCurrentIndex(range->findText(QStringLiteral("对屏")));
