@@ -1,23 +1,17 @@
 #include "games/ui/frmDis.h"
 
 #include "core/TrainingContext.h"
-#include "core/ui/FrameAnnouncePanel.h"
 #include "core/ui/FramePictureButton.h"
 #include "core/ui/FrameSettingsPanel.h"
 #include "core/ui/FrameStatusStrip.h"
 #include "games/CustomKeySet.h"
 #include "games/MoleKeys.h"
+#include "games/ui/GameKeyRecord.h"
 #include "games/ui/MoleFieldView.h"
-#include "games/ui/MoleKeyRecord.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QTimer>
 
 namespace {
 FrameOptions moleOptions() {
@@ -38,7 +32,7 @@ const QPoint kFieldAt(266, 72);
 const QRect kRecordAt(12, 80, 240, 400);
 } // namespace
 
-frmDis::frmDis(Services& services, QWidget* parent) : TrainingFrame(services, moleOptions(), parent), m_game(services) {
+frmDis::frmDis(Services& services, QWidget* parent) : GameWindow(services, moleOptions(), parent), m_game(services) {
     setObjectName(QStringLiteral("frmDis"));
 
     m_field = new MoleFieldView(context(), this);
@@ -48,13 +42,7 @@ frmDis::frmDis(Services& services, QWidget* parent) : TrainingFrame(services, mo
     background()->lower();
 
     m_rows = new MoleSettingsRows(settingsPanel());
-
-    FrameStatusStrip* strip = statusStrip();
-    strip->source()->hide();
-    strip->counts()->hide();
-    m_right = strip->addLabel(QStringLiteral("LabZq"), QStringLiteral("√0"));
-    m_wrong = strip->addLabel(QStringLiteral("LabCw"), QStringLiteral("×0"));
-    m_escape = strip->addLabel(QStringLiteral("LabPao"), QStringLiteral("↓ 0"));
+    statusStrip()->source()->hide();
 
     const QStringList help{QStringLiteral("说明："), QStringLiteral("1. “┛”：表示回车键"),
                            QStringLiteral("2. F1:设置速度，地鼠个数，时间等信息"),
@@ -68,17 +56,11 @@ frmDis::frmDis(Services& services, QWidget* parent) : TrainingFrame(services, mo
         m_help.append(l);
     }
 
-    m_record = new MoleKeyRecord(this);
-    m_record->setGeometry(kRecordAt);
-    m_record->hide();
+    keyRecord()->setGeometry(kRecordAt);
 
     finishLoading();
-    m_remembered = m_rows->snapshot();
+    rememberModuleSettings();
     paintGame();
-}
-
-double frmDis::now() const {
-    return services().clock.nowMs() / 1000.0;
 }
 
 bool frmDis::copySettingsToContext() {
@@ -87,86 +69,9 @@ bool frmDis::copySettingsToContext() {
     return true;
 }
 
-void frmDis::beginRun() {
-    // The field stands in for the frame's training area.
-    trainingArea()->hide();
-    m_record->hide();
+void frmDis::startGame() {
     m_game.start(m_startSettings, now());
     machine().setEnabled(FrameCommand::Settings, false);
-    paintGame();
-    // The frame writes its own clock line once this returns; the game's line goes back at once.
-    QTimer::singleShot(0, this, [this] { paintGame(); });
-}
-
-void frmDis::tick(qint64 nowMs) {
-    if (!machine().clockRunning() || !m_game.clockRunning())
-        return;
-    m_game.tick(nowMs / 1000.0);
-    paintGame();
-    if (m_game.phase() == WhackAMole::Phase::Ended)
-        invoke(FrameCommand::Stop); // the end panel comes from endAnnouncement()
-    else if (m_game.phase() == WhackAMole::Phase::Halted)
-        showGamePanel();
-}
-
-void frmDis::showGamePanel() {
-    // Level passed or failed: the clock waits for the panel, which cannot be paused in turn.
-    holdClock();
-    machine().setEnabled(FrameCommand::Pause, false);
-    showAnnouncement(toFrame(*m_game.panel()));
-    menuItem(FrameCommand::Pause)->setEnabled(false);
-}
-
-void frmDis::onPausing() {
-    m_game.pause(now());
-}
-
-void frmDis::onResumed() {
-    m_game.pressPanelButton(0, now());
-    paintGame();
-}
-
-void frmDis::onStopping() {
-    if (m_game.phase() != WhackAMole::Phase::Ended)
-        m_game.stop();
-    machine().setEnabled(FrameCommand::Settings, true);
-    paintGame();
-}
-
-FrameAnnouncement frmDis::endAnnouncement() const {
-    if (m_game.panel())
-        return toFrame(*m_game.panel());
-    return TrainingFrame::endAnnouncement();
-}
-
-bool frmDis::announcementButton(int index, const QString& tag) {
-    if (tag != QStringLiteral("下一关") && tag != QStringLiteral("重新来"))
-        return false;
-    m_game.pressPanelButton(index, now());
-    hideAnnouncement();
-    releaseClock();
-    machine().setEnabled(FrameCommand::Pause, true);
-    commandButton(1)->show();
-    commandButton(2)->show();
-    paintGame();
-    return true;
-}
-
-void frmDis::beforeRecord() {
-    // The frame writes the history row right after this.
-    m_game.farewell();
-    m_record->show();
-    m_record->raise();
-    paintGame();
-}
-
-void frmDis::onFarewell() {
-    machine().setEnabled(FrameCommand::Settings, true);
-}
-
-void frmDis::onReview() {
-    m_record->setVisible(m_record->isHidden());
-    m_record->raise();
 }
 
 bool frmDis::moduleKey(QKeyEvent* event) {
@@ -196,49 +101,20 @@ bool frmDis::moduleKey(QKeyEvent* event) {
     return true;
 }
 
-void frmDis::rememberModuleSettings() {
-    m_remembered = m_rows->snapshot();
-}
-
-void frmDis::restoreModuleSettings() {
-    m_rows->restore(m_remembered);
+std::optional<CustomKeySet::Problem> frmDis::customProblem(const QString& typed) const {
+    return CustomKeySet::check(typed, context().KeyRange[14]);
 }
 
 bool frmDis::acceptModuleSettings() {
-    TrainingContext& c = context();
-    if (m_rows->customChosen()) {
-        const QString typed = m_rows->custom()->text();
-        if (const auto problem = CustomKeySet::check(typed, c.KeyRange[14])) {
-            services().dialogs.message(problem->text, problem->title,
-                                       problem->errorIcon ? MsgIcon::Error : MsgIcon::None);
-            m_rows->custom()->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        c.KeyRange[0] = CustomKeySet::cleaned(typed);
-    }
+    if (!acceptGameSettings())
+        return false;
     // The chosen map shows before the game starts.
     if (m_game.phase() == WhackAMole::Phase::Idle)
         m_game.setMap(m_rows->map()->currentIndex() == 1 ? MoleMap::Random : MoleMap::Fixed);
-    c.GameMode = static_cast<std::int16_t>(m_rows->mode()->currentIndex());
     paintGame();
     return true;
 }
 
-void frmDis::paintGame() {
+void frmDis::paintField() {
     m_field->paint(m_game);
-    m_record->sync(m_game.records());
-    if (m_game.levelLabel().isEmpty())
-        return; // no game yet: the strip keeps the frame's texts
-    FrameStatusStrip* strip = statusStrip();
-    strip->range()->setText(m_game.levelLabel());
-    m_right->setText(m_game.rightLabel());
-    m_wrong->setText(m_game.wrongLabel());
-    m_escape->setText(m_game.escapeLabel());
-    strip->score()->setText(m_game.scoreLabel());
-    showClockText(m_game.clockLabel());
-    showProgress(m_game.progress());
-}
-
-FrameAnnouncement frmDis::toFrame(const GamePanel& panel) {
-    return {panel.heading, panel.lines, panel.buttons[0], panel.buttons[1]};
 }

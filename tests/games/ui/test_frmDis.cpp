@@ -3,7 +3,7 @@
 #include "core/ui/FramePictureButton.h"
 #include "games/MoleField.h"
 #include "games/ui/MoleFieldView.h"
-#include "games/ui/MoleKeyRecord.h"
+#include "games/ui/GameKeyRecord.h"
 #include "games/ui/frmDis.h"
 #include "platform/ui/Fonts.h"
 

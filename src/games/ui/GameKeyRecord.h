@@ -8,12 +8,12 @@ class QListWidget;
 
 // The key record `FraCk` ("按键记录"): the list `List1` of judged keys and escapes, newest on
 // top, and the close label `Label2` ("×").
-class MoleKeyRecord : public QFrame {
+class GameKeyRecord : public QFrame {
     Q_OBJECT
 public:
-    explicit MoleKeyRecord(QWidget* parent);
+    explicit GameKeyRecord(QWidget* parent);
 
-    // Brings the list up to the game's record, which only ever grows at the top.
+    // Brings the list up to the game's record, which grows at the top (and may start over).
     void sync(const QStringList& records);
     QListWidget* list() const { return m_list; }
 

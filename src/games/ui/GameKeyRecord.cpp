@@ -1,11 +1,11 @@
-#include "games/ui/MoleKeyRecord.h"
+#include "games/ui/GameKeyRecord.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-MoleKeyRecord::MoleKeyRecord(QWidget* parent) : QFrame(parent) {
+GameKeyRecord::GameKeyRecord(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("FraCk"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -30,13 +30,16 @@ MoleKeyRecord::MoleKeyRecord(QWidget* parent) : QFrame(parent) {
     layout->addWidget(m_list);
 }
 
-void MoleKeyRecord::sync(const QStringList& records) {
+void GameKeyRecord::sync(const QStringList& records) {
+    // A game that empties its record at Start starts the list over.
+    if (records.size() < m_list->count())
+        m_list->clear();
     const int missing = int(records.size()) - m_list->count();
     for (int i = missing - 1; i >= 0; --i)
         m_list->insertItem(0, records.at(i));
 }
 
-bool MoleKeyRecord::eventFilter(QObject* watched, QEvent* event) {
+bool GameKeyRecord::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_close && event->type() == QEvent::MouseButtonPress) {
         hide();
         return true;
