@@ -6,6 +6,7 @@
 #include "entry/ui/frmDplr.h"
 #include "entry/ui/frmTz.h"
 #include "entry/ui/frmZydz.h"
+#include "games/ui/FrmXxk.h"
 #include "games/ui/frmDis.h"
 #include "vouchers/ui/frmBzDj.h"
 #include "vouchers/ui/frmBzWpCp.h"
@@ -16,6 +17,8 @@ QWidget* createModuleWindow(int item, Services& services) {
         return nullptr;
     if (item == 1)
         return new frmDis(services);
+    if (item == 2)
+        return new FrmXxk(services);
     if (item == 3)
         return new frmTz(services);
     if (item == 4)

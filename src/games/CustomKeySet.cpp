@@ -27,4 +27,13 @@ std::optional<Problem> check(const QString& typed, const QString& allowed) {
     return std::nullopt;
 }
 
+std::optional<Problem> checkDigits(const QString& typed, const QString& allowed) {
+    if (std::optional<Problem> problem = check(typed, allowed))
+        return problem;
+    for (const QChar c : cleaned(typed))
+        if (c.isDigit())
+            return std::nullopt;
+    return Problem{QStringLiteral("自定义内容不正确，请检查"), QStringLiteral("错误"), true};
+}
+
 } // namespace CustomKeySet

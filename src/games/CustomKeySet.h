@@ -17,6 +17,9 @@ QString cleaned(const QString& typed);
 // different characters, all of them keypad characters: with fewer, no second key could ever be
 // offered after the first.
 std::optional<Problem> check(const QString& typed, const QString& allowed);
+// As check(), and a set must keep a digit once its symbols are removed (match-and-clear shows
+// numbers made of the digits only).
+std::optional<Problem> checkDigits(const QString& typed, const QString& allowed);
 // The number of different characters in a set.
 int distinctCount(const QString& set);
 } // namespace CustomKeySet

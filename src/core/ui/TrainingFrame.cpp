@@ -412,7 +412,7 @@ void TrainingFrame::pause() {
     m_clock.pause(m_services.clock.nowMs());
     onPausing();
     m_machine.pause();
-    showAnnouncement(FrameTexts::pausePanel(m_options.pauseLine3));
+    showAnnouncement(pauseAnnouncement());
     syncMenu();
 }
 
@@ -437,6 +437,10 @@ void TrainingFrame::stop() {
     m_machine.stop();
     showAnnouncement(endAnnouncement());
     syncMenu();
+}
+
+FrameAnnouncement TrainingFrame::pauseAnnouncement() const {
+    return FrameTexts::pausePanel(m_options.pauseLine3);
 }
 
 FrameAnnouncement TrainingFrame::endAnnouncement() const {
@@ -555,6 +559,9 @@ void TrainingFrame::showScore(float score) {
 }
 QString TrainingFrame::clockLine(const RunClock::Reading& reading) const {
     return m_options.clockShowsLimit ? reading.limitText : reading.clockText;
+}
+void TrainingFrame::setClockInterval(int ms) {
+    m_timer->setInterval(ms);
 }
 
 void TrainingFrame::applyColourChoice(int index) {

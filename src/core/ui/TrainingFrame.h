@@ -153,6 +153,8 @@ public:
     QString clockLine(const RunClock::Reading& reading) const; // as `LbTim` shows it
     void showProgress(double fraction);
     void showScore(float score);
+    // A module whose pace changes during a run sets the clock's next interval.
+    void setClockInterval(int ms);
 
     // Handled as the window's own key table (F-keys, Enter, Esc); true when consumed.
     bool frameKey(QKeyEvent* event);
@@ -178,6 +180,7 @@ protected:
     virtual void onResumed() {}
     virtual void onStopping() {}
     virtual FrameAnnouncement endAnnouncement() const;
+    virtual FrameAnnouncement pauseAnnouncement() const; // the games word their own pause panel
     virtual void beforeRecord() {}
     virtual void onFarewell() {}
     virtual void onReview() {}

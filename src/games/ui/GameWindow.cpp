@@ -80,6 +80,12 @@ void GameWindow::onStopping() {
     paintGame();
 }
 
+FrameAnnouncement GameWindow::pauseAnnouncement() const {
+    if (levelGame().panel())
+        return toFrame(*levelGame().panel());
+    return TrainingFrame::pauseAnnouncement();
+}
+
 FrameAnnouncement GameWindow::endAnnouncement() const {
     if (levelGame().panel())
         return toFrame(*levelGame().panel());

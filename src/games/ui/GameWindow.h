@@ -44,6 +44,7 @@ protected:
     void onResumed() override;
     void onStopping() override;
     FrameAnnouncement endAnnouncement() const override;
+    FrameAnnouncement pauseAnnouncement() const override;
     void beforeRecord() override;
     void onFarewell() override;
     void onReview() override;

@@ -21,7 +21,6 @@ FrameOptions moleOptions() {
     o.rows = FrameOptions::PenaltyRow | FrameOptions::PercentRows | FrameOptions::MusicRows;
     o.checkMinutesOnLeave = false;
     o.clockIntervalMs = WhackAMole::TickMs;
-    o.pauseLine3 = QStringLiteral("\"");
     o.rangeDisablesDigits = false;
     o.windowSize = QSize(1180, 740);
     return o;
