@@ -1,9 +1,12 @@
 #include "core/HistoryRecords.h"
 
 #include "core/Database.h"
+#include "core/DatabaseReports.h"
 #include "core/NumberText.h"
+#include "core/Services.h"
 #include "core/TrainingContext.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 namespace HistoryRecords {
 
@@ -28,15 +31,54 @@ QString standardText(const TrainingContext& context) {
 
 } // namespace HistoryRecords
 
-bool WriteHistoryRecord(const TrainingContext& context, Database& db, const Clock& clock) {
+HistoryRecord TakeHistoryRecord(const TrainingContext& context, const Clock& clock) {
+    HistoryRecord r;
+    r.date = clock.wallTime().date();
+    r.className = context.UserClass;
+    r.name = context.UserName;
+    r.form = context.ModuleName;
+    r.module = QStringLiteral("练习");
+    r.range = context.RangeText;
+    r.difficulty = HistoryRecords::difficultyText(context);
+    r.standard = HistoryRecords::standardText(context);
+    r.duration = context.DurationText;
+    r.right = context.RightCount;
+    r.wrong = context.WrongCount;
     // The score is a single; store the value its shortest text names (0.1, not 0.10000000149).
-    const double score = NumberText::shortest(context.Score).toDouble();
-    return db.exec(QStringLiteral("INSERT INTO 历史记录 (记录时间, 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 评分标准, "
-                                  "持续时间, 对, 错, 成绩) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {clock.wallTime().date(), context.UserClass, context.UserName, context.ModuleName,
-                    QStringLiteral("练习"), context.RangeText, HistoryRecords::difficultyText(context),
-                    HistoryRecords::standardText(context), context.DurationText, int(context.RightCount),
-                    int(context.WrongCount), score});
+    r.score = NumberText::shortest(context.Score).toDouble();
+    return r;
+}
+
+bool WriteHistoryRecord(const HistoryRecord& r, Database& db) {
+    return db.exec(
+        QStringLiteral("INSERT INTO 历史记录 (记录时间, 班级, 姓名, 考试形式, 模块, 考试范围, 考试难度, 评分标准, "
+                       "持续时间, 对, 错, 成绩) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {r.date, r.className, r.name, r.form, r.module, r.range, r.difficulty, r.standard, r.duration, r.right, r.wrong,
+         r.score});
+}
+
+bool WriteHistoryRecord(const TrainingContext& context, Database& db, const Clock& clock) {
+    return WriteHistoryRecord(TakeHistoryRecord(context, clock), db);
+}
+
+bool SaveHistoryRecord(const Services& services) {
+    const HistoryRecord record = TakeHistoryRecord(services.context, services.clock);
+    Dialogs& dialogs = services.dialogs;
+    for (;;) {
+        if (WriteHistoryRecord(record, services.db))
+            return true;
+        const DbFailure failure = services.db.lastFailure();
+        if (failure == DbFailure::Damaged) {
+            DatabaseReports::damaged(services.db, dialogs);
+            return false;
+        }
+        if (dialogs.message(DatabaseFailure::saveFailedText(failure), QStringLiteral("保存失败"), MsgIcon::Warning,
+                            MsgButtons::YesNo) == MsgResult::Yes)
+            continue;
+        if (dialogs.message(DatabaseFailure::giveUpQuestion(), QStringLiteral("保存失败"), MsgIcon::Warning,
+                            MsgButtons::YesNo) == MsgResult::Yes)
+            return false;
+    }
 }
 
 namespace HistoryStore {
@@ -90,12 +132,15 @@ int count(Database& db) {
 
 bool clear(Database& db) { return db.exec(QStringLiteral("DELETE FROM 历史记录")); }
 
-bool passwordMatches(Database& db, const QString& typed) {
+bool passwordMatches(Database& db, const QString& typed, bool* ok) {
     bool found = false;
-    db.each(QStringLiteral("SELECT 密码 FROM 初始 WHERE 密码=?"), {typed.trimmed()}, [&](const RowView&) {
-        found = true;
-        return false;
-    });
+    const bool good =
+        db.each(QStringLiteral("SELECT 密码 FROM 初始 WHERE 密码=?"), {typed.trimmed()}, [&](const RowView&) {
+            found = true;
+            return false;
+        });
+    if (ok)
+        *ok = good;
     return found;
 }
 

@@ -19,8 +19,11 @@ MenuUsers::AddResult MenuUsers::add(const QString& name, const QString& number, 
     UserEntry user{name.trimmed(), number.trimmed(), className.trimmed()};
     if (user.name.toUcs4().size() < 2)
         return AddResult::BadName;
-    if (UserStore::nameExists(m_db, user.name))
+    bool read = false;
+    if (UserStore::nameExists(m_db, user.name, &read))
         return AddResult::Exists;
+    if (!read)
+        return AddResult::Failed;
     if (!UserStore::add(m_db, user))
         return AddResult::Failed;
     m_entries.insert(m_entries.begin(), user);

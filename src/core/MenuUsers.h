@@ -18,10 +18,12 @@ public:
         Added,   // stored and put on top of the list
         BadName, // empty or a single character: "请填写规范的姓名"
         Exists,  // a user of that name exists in any class
-        Failed,  // the database refused the row
+        Failed,  // the database refused the row, or could not be asked whether the name exists
     };
 
     explicit MenuUsers(Database& db) : m_db(db) {}
+    // The connection, for telling why a change failed.
+    Database& database() const { return m_db; }
 
     // Reads every user; the list shows them in reverse table order. False when the query fails.
     bool load();

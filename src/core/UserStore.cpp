@@ -12,12 +12,14 @@ bool list(Database& db, std::vector<UserEntry>& users) {
     });
 }
 
-bool nameExists(Database& db, const QString& name) {
+bool nameExists(Database& db, const QString& name, bool* ok) {
     bool found = false;
-    db.each(QStringLiteral("SELECT ID FROM 用户 WHERE 姓名=?"), {name}, [&](const RowView&) {
+    const bool good = db.each(QStringLiteral("SELECT ID FROM 用户 WHERE 姓名=?"), {name}, [&](const RowView&) {
         found = true;
         return false;
     });
+    if (ok)
+        *ok = good;
     return found;
 }
 

@@ -16,7 +16,8 @@ struct UserEntry {
 namespace UserStore {
 // All users in table order; false when the query fails.
 bool list(Database& db, std::vector<UserEntry>& users);
-bool nameExists(Database& db, const QString& name);
+// ok (when given) is false when the query failed.
+bool nameExists(Database& db, const QString& name, bool* ok = nullptr);
 bool add(Database& db, const UserEntry& user);
 // Deletes only the row with this name and this class.
 bool remove(Database& db, const QString& name, const QString& className);

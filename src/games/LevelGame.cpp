@@ -203,7 +203,7 @@ LevelGame::Action LevelGame::pressPanelButton(int index, double now) {
         return Action::Stopped;
     }
     if (tag == QStringLiteral("再见")) {
-        WriteHistoryRecord(m_services.context, m_services.db, m_services.clock);
+        SaveHistoryRecord(m_services);
         farewell();
         return Action::Farewell;
     }

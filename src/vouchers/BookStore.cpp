@@ -36,13 +36,15 @@ std::optional<DataBlock> BookStore::fetch(const QString& title) const {
     return block;
 }
 
-std::optional<qint64> BookStore::find(const QString& title) const {
+std::optional<qint64> BookStore::find(const QString& title, bool* ok) const {
     std::optional<qint64> id;
-    m_db.each(QStringLiteral("SELECT 序号 FROM 数据块 WHERE 类型=? AND 标题=? ORDER BY 序号"), {m_kind.typeText, title},
+    const bool good = m_db.each(QStringLiteral("SELECT 序号 FROM 数据块 WHERE 类型=? AND 标题=? ORDER BY 序号"), {m_kind.typeText, title},
               [&](const RowView& row) {
                   id = row.integer(QStringLiteral("序号"));
                   return false;
               });
+    if (ok)
+        *ok = good;
     return id;
 }
 

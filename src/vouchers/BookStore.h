@@ -28,8 +28,9 @@ public:
     QList<BookEntry> list(bool* ok = nullptr) const;
     // The first book of the kind with this title.
     std::optional<DataBlock> fetch(const QString& title) const;
-    // 序号 of the first book of the kind with this title.
-    std::optional<qint64> find(const QString& title) const;
+    // 序号 of the first book of the kind with this title. ok (when given) is false when the
+    // query failed.
+    std::optional<qint64> find(const QString& title, bool* ok = nullptr) const;
     bool exists(const QString& title) const { return find(title).has_value(); }
     std::optional<DataBlock> byId(qint64 id) const;
 

@@ -1,5 +1,6 @@
 #include "vouchers/DataPanelController.h"
 
+#include "core/DatabaseReports.h"
 #include "core/DatabaseStore.h"
 #include "core/Services.h"
 #include "core/TrainingContext.h"
@@ -83,24 +84,18 @@ bool DataPanelController::generate() {
             return false;
     }
 
-    const std::optional<qint64> existing = m_store.find(title);
+    std::optional<qint64> existing;
+    if (!lookUp(title, existing))
+        return false;
     if (existing && !allowOverwrite(ExistsQuestion)) {
         m_services.dialogs.message(QStringLiteral("导入失败"), Failed, MsgIcon::Error);
         return false;
     }
     const QString stamp = BookGenerator::generatedStamp(m_services.clock.wallTime());
-    qint64 id = 0;
-    if (existing) {
-        if (!m_store.overwrite(*existing, title, numbers, stamp))
-            return false;
-        id = *existing;
-    } else {
-        const std::optional<qint64> added = m_store.add(title, numbers, stamp);
-        if (!added)
-            return false;
-        id = *added;
-    }
-    insertTop(title, id);
+    const std::optional<qint64> id = write(existing, title, numbers, stamp, std::nullopt);
+    if (!id)
+        return false;
+    insertTop(title, *id);
     if (kind().selectsNewBook)
         emit newBookChosen(0);
     m_listsChanged = true;
@@ -143,7 +138,9 @@ bool DataPanelController::importText(const QString& path) {
         return false;
     }
     const QString title = file.title;
-    const std::optional<qint64> existing = m_store.find(title);
+    std::optional<qint64> existing;
+    if (!lookUp(title, existing))
+        return false;
     if (existing && !allowOverwrite(ExistsQuestion)) {
         m_services.dialogs.message(QStringLiteral("导入失败"), Failed, MsgIcon::Error);
         return false;
@@ -157,19 +154,10 @@ bool DataPanelController::importText(const QString& path) {
         return false;
     }
     const QString stamp = BookGenerator::importedStamp(m_services.clock.wallTime());
-    const QString noPassword = QLatin1String("");
-    qint64 id = 0;
-    if (existing) {
-        if (!m_store.overwrite(*existing, title, file.numbers, stamp, noPassword))
-            return false;
-        id = *existing;
-    } else {
-        const std::optional<qint64> added = m_store.add(title, file.numbers, stamp, noPassword);
-        if (!added)
-            return false;
-        id = *added;
-    }
-    insertTop(title, id);
+    const std::optional<qint64> id = write(existing, title, file.numbers, stamp, QLatin1String(""));
+    if (!id)
+        return false;
+    insertTop(title, *id);
     m_services.dialogs.message(kind().textImportedMessage(title), QStringLiteral("成功"), MsgIcon::Information);
     return true;
 }
@@ -204,23 +192,22 @@ bool DataPanelController::importDatabase(const QString& path) {
 
     bool written = false;
     for (const Source& row : rows) {
-        const std::optional<qint64> existing = m_store.find(row.title);
+        // A database that refuses one row refuses the next as well: the import stops there,
+        // keeping the rows written before it.
+        std::optional<qint64> existing;
+        if (!lookUp(row.title, existing))
+            break;
         if (existing && !allowOverwrite(row.title + CrLf + ExistsQuestion)) {
             m_services.dialogs.message(row.title + QStringLiteral(" 导入失败"), Failed, MsgIcon::Error);
             continue;
         }
-        qint64 id = 0;
-        if (existing) {
-            if (!m_store.overwrite(*existing, row.title, row.data, row.created, row.password))
-                continue;
-            id = *existing;
-        } else {
-            const std::optional<qint64> added = m_store.add(row.title, row.data, row.created, row.password);
-            if (!added)
-                continue;
-            id = *added;
+        const std::optional<qint64> id = write(existing, row.title, row.data, row.created, row.password);
+        if (!id) {
+            if (m_services.db.lastFailure() != DbFailure::None)
+                break;
+            continue;
         }
-        insertTop(row.title, id);
+        insertTop(row.title, *id);
         written = true;
         m_services.dialogs.message(kind().databaseImportedMessage(row.title), QStringLiteral("成功"),
                                    MsgIcon::Information);
@@ -232,8 +219,10 @@ void DataPanelController::deleteSelected() {
     if (m_selected < 0 || m_selected >= size())
         return;
     const int position = m_selected;
-    if (!m_store.remove(m_ids.at(position)))
+    if (!m_store.remove(m_ids.at(position))) {
+        reportIfRefused();
         return;
+    }
     m_titles.removeAt(position);
     m_ids.removeAt(position);
     emit removed(position);
@@ -253,10 +242,40 @@ void DataPanelController::renameSelected() {
         m_services.dialogs.message(QStringLiteral("名字不规范，改名失败"), Failed, MsgIcon::Error);
         return;
     }
-    if (!m_store.rename(m_ids.at(position), title))
+    if (!m_store.rename(m_ids.at(position), title)) {
+        reportIfRefused();
         return;
+    }
     m_titles[position] = title;
     emit renamed(position, title);
+}
+
+bool DataPanelController::lookUp(const QString& title, std::optional<qint64>& existing) {
+    bool read = false;
+    existing = m_store.find(title, &read);
+    if (!read)
+        DatabaseReports::readFailed(m_services.db, m_services.dialogs);
+    return read;
+}
+
+std::optional<qint64> DataPanelController::write(const std::optional<qint64>& existing, const QString& title,
+                                                 const QString& data, const QString& created,
+                                                 const std::optional<QString>& password) {
+    std::optional<qint64> id = existing;
+    if (existing) {
+        if (!m_store.overwrite(*existing, title, data, created, password))
+            id.reset();
+    } else {
+        id = m_store.add(title, data, created, password);
+    }
+    if (!id)
+        reportIfRefused();
+    return id;
+}
+
+void DataPanelController::reportIfRefused() {
+    if (m_services.db.lastFailure() != DbFailure::None)
+        DatabaseReports::changeFailed(m_services.db, m_services.dialogs);
 }
 
 bool DataPanelController::close() {

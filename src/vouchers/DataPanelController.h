@@ -64,6 +64,15 @@ private:
     bool importText(const QString& path);
     bool importDatabase(const QString& path);
     void insertTop(const QString& title, qint64 id);
+    // Looks a title up among the books of the kind; false (the user told) when the database could
+    // not be read.
+    bool lookUp(const QString& title, std::optional<qint64>& existing);
+    // Writes a book over the existing row, or as a new row; the 序号 written, or nothing after the
+    // user has been told why the database refused it.
+    std::optional<qint64> write(const std::optional<qint64>& existing, const QString& title, const QString& data,
+                                const QString& created, const std::optional<QString>& password);
+    // A change the database refused is reported; a row that vanished meanwhile changes nothing.
+    void reportIfRefused();
     // Asks whether an existing book may be overwritten; the question text differs by source.
     bool allowOverwrite(const QString& question);
 

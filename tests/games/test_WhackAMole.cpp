@@ -460,6 +460,19 @@ private slots:
         // The key record (twelve hits and the escape at 3 s) outlives the run.
         QCOMPARE(game->records().size(), 13);
     }
+
+    // The game's "再见" saves as every module does: a refused row is offered again.
+    void farewellRetriesARefusedRow() {
+        startGame(settingsFor(QStringLiteral("147")));
+        hit(3);
+        game->stop();
+        t->database.db.injectFault({DatabaseFault::Step::Write, 13 /* SQLITE_FULL */, 1});
+        t->dialogs.answerMessage(MsgResult::Yes);
+        QCOMPARE(game->pressPanelButton(1, now), WhackAMole::Action::Farewell);
+        QCOMPARE(t->dialogs.messageTexts(),
+                 QStringList{QStringLiteral("本次成绩没有保存到数据库（磁盘已满）。\r\n是——重试，否——放弃本次成绩")});
+        QCOMPARE(HistoryStore::count(t->database.db), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWhackAMole)

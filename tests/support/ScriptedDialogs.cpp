@@ -2,6 +2,8 @@
 
 MsgResult ScriptedDialogs::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
     shown.append({Shown::Message, text, title, icon, buttons, QString(), {}});
+    if (m_whileShown)
+        m_whileShown(shown.constLast());
     if (!m_messageAnswers.empty()) {
         const MsgResult r = m_messageAnswers.front();
         m_messageAnswers.pop_front();
@@ -50,4 +52,5 @@ void ScriptedDialogs::clear() {
     m_messageAnswers.clear();
     m_inputAnswers.clear();
     m_fileAnswers.clear();
+    m_whileShown = nullptr;
 }

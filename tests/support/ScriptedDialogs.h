@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 
 // Records every dialog the code under test shows and answers from queues in order. A message
 // with no queued answer is answered Ok (or No for a yes/no question); an input with no queued
@@ -28,6 +29,9 @@ public:
     void answerMessage(MsgResult r) { m_messageAnswers.push_back(r); }
     void answerInput(std::optional<QString> text) { m_inputAnswers.push_back(std::move(text)); }
     void answerFile(const QString& path) { m_fileAnswers.push_back(path); }
+    // Runs while a message is up, before it is answered: what the user does meanwhile (closes the
+    // other program, frees the disk).
+    void whileShown(std::function<void(const Shown&)> action) { m_whileShown = std::move(action); }
 
     QStringList messageTexts() const;
     const Shown* lastMessage() const;
@@ -39,4 +43,5 @@ private:
     std::deque<MsgResult> m_messageAnswers;
     std::deque<std::optional<QString>> m_inputAnswers;
     std::deque<QString> m_fileAnswers;
+    std::function<void(const Shown&)> m_whileShown;
 };

@@ -1,5 +1,6 @@
 #include "core/ui/FrmFm.h"
 
+#include "core/Database.h"
 #include "core/DatabaseStore.h"
 #include "core/MenuDescription.h"
 #include "core/MenuItems.h"
@@ -72,7 +73,7 @@ FrmFm::FrmFm(Services& services, ModuleFactory moduleFactory, QWidget* parent)
     m_frame->setPixmap(MenuArt::frame(services.context, frameArea.size()));
     m_frame->hide();
 
-    m_login = new MenuLoginPanel(m_users, this);
+    m_login = new MenuLoginPanel(m_users, services.dialogs, this);
     m_register = new MenuRegisterPanel(m_users, services.dialogs, this);
     for (QWidget* panel : {static_cast<QWidget*>(m_login), static_cast<QWidget*>(m_register)}) {
         panel->setStyleSheet(QString::fromUtf8(panelStyle));
@@ -93,6 +94,7 @@ void FrmFm::decodePicturesAhead(const TrainingContext& context) {
 }
 
 FrmFm::~FrmFm() {
+    m_services.db.setDamageHandler(nullptr);
     if (m_module) {
         disconnect(m_module, nullptr, this, nullptr);
         delete m_module;
@@ -126,6 +128,8 @@ bool FrmFm::load() {
         emit endProgram();
         return false;
     }
+    // Whatever window finds the file damaged has told the user; the program ends.
+    m_services.db.setDamageHandler([this] { emit endProgram(); });
     placeOnScreen();
     m_description->setText(MenuDescription::layout(MenuDescription::text()));
     m_users.load();
@@ -243,6 +247,10 @@ void FrmFm::moduleClosed() {
 
 void FrmFm::openHistory() {
     auto* viewer = new FrmLsJl(m_services, this);
+    if (viewer->readFailed()) {
+        delete viewer;
+        return;
+    }
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setWindowModality(Qt::ApplicationModal);
     viewer->show();

@@ -1,5 +1,7 @@
 #include "core/ui/FrmLsJl.h"
 
+#include "core/Database.h"
+#include "core/DatabaseReports.h"
 #include "core/HistoryRecords.h"
 #include "core/HistoryTable.h"
 #include "core/Services.h"
@@ -33,7 +35,10 @@ FrmLsJl::FrmLsJl(Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("历史记录查询"));
 
     buildGrid();
-    m_model->reload(services.db);
+    if (!m_model->reload(services.db)) {
+        m_readFailed = true;
+        DatabaseReports::readFailed(services.db, services.dialogs);
+    }
     const int gridWidth = m_grid->width();
     setFixedSize(gridWidth + 2 * margin, titleHeight + margin + gridHeight + buttonRow);
 
@@ -125,14 +130,24 @@ void FrmLsJl::askPassword() {
 }
 
 void FrmLsJl::checkPassword(const QString& typed) {
-    if (!HistoryStore::passwordMatches(m_services.db, typed)) {
+    Database& db = m_services.db;
+    bool read = false;
+    const bool matches = HistoryStore::passwordMatches(db, typed, &read);
+    if (!read) {
+        DatabaseReports::readFailed(db, m_services.dialogs);
+        m_password->retry();
+        return;
+    }
+    if (!matches) {
         m_services.dialogs.message(QStringLiteral("密码不正确，请重新输入"), QString(), MsgIcon::Error);
         m_password->retry();
         return;
     }
-    HistoryStore::clear(m_services.db);
+    if (!HistoryStore::clear(db))
+        DatabaseReports::changeFailed(db, m_services.dialogs);
     // Read back what the table now holds rather than assume the delete went through.
-    m_model->reload(m_services.db);
+    else if (!m_model->reload(db))
+        DatabaseReports::readFailed(db, m_services.dialogs);
     m_password->hide();
     m_grid->setFocus();
 }

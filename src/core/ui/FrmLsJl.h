@@ -17,6 +17,8 @@ public:
     explicit FrmLsJl(Services& services, QWidget* parent = nullptr);
 
     HistoryModel* model() const { return m_model; }
+    // The history could not be read (the user has been told): there is nothing to show.
+    bool readFailed() const { return m_readFailed; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,4 +40,5 @@ private:
     HistoryPasswordPanel* m_password = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
+    bool m_readFailed = false;
 };

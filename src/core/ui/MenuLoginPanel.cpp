@@ -1,5 +1,6 @@
 #include "core/ui/MenuLoginPanel.h"
 
+#include "core/DatabaseReports.h"
 #include "core/MenuUsers.h"
 
 #include <QGridLayout>
@@ -11,8 +12,8 @@ namespace {
 enum { Confirm, Register, Remove, Cancel };
 }
 
-MenuLoginPanel::MenuLoginPanel(MenuUsers& users, QWidget* parent)
-    : QGroupBox(QStringLiteral("登录"), parent), m_users(users) {
+MenuLoginPanel::MenuLoginPanel(MenuUsers& users, Dialogs& dialogs, QWidget* parent)
+    : QGroupBox(QStringLiteral("登录"), parent), m_users(users), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("FraLx"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));
@@ -76,9 +77,13 @@ void MenuLoginPanel::cancel() {
 
 void MenuLoginPanel::removeSelected() {
     const int row = m_list->currentRow();
-    // The list keeps the entry when the database did not delete it.
-    if (row < 0 || !m_users.remove(row))
+    if (row < 0)
         return;
+    // The list keeps the entry when the database did not delete it.
+    if (!m_users.remove(row)) {
+        DatabaseReports::changeFailed(m_users.database(), m_dialogs);
+        return;
+    }
     delete m_list->takeItem(row);
     reset();
 }

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+class Dialogs;
 class MenuUsers;
 class QListWidget;
 class QPushButton;
@@ -12,7 +13,7 @@ class QPushButton;
 class MenuLoginPanel : public QGroupBox {
     Q_OBJECT
 public:
-    MenuLoginPanel(MenuUsers& users, QWidget* parent = nullptr);
+    MenuLoginPanel(MenuUsers& users, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Fills the list from the users, newest on top.
     void refill();
@@ -35,6 +36,7 @@ private:
     void updateButtons();
 
     MenuUsers& m_users;
+    Dialogs& m_dialogs;
     QListWidget* m_list;
     QPushButton* m_buttons[4];
 };

@@ -1,5 +1,6 @@
 #include "core/ui/MenuRegisterPanel.h"
 
+#include "core/DatabaseReports.h"
 #include "core/MenuUsers.h"
 #include "platform/Dialogs.h"
 
@@ -103,8 +104,8 @@ void MenuRegisterPanel::registerUser() {
         m_name->selectAll();
         return;
     case MenuUsers::AddResult::Failed:
-        // Never report a row the database did not take as registered.
-        m_dialogs.message(QStringLiteral("用户注册失败"), QStringLiteral("注册"), MsgIcon::Error);
+        // Never report a row the database did not take as registered; the panel stays as typed.
+        DatabaseReports::changeFailed(m_users.database(), m_dialogs);
         return;
     case MenuUsers::AddResult::Added:
         m_dialogs.message(QStringLiteral("用户注册成功"), QStringLiteral("注册"), MsgIcon::Information);

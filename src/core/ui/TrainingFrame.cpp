@@ -453,7 +453,7 @@ void TrainingFrame::farewell() {
     m_trainingArea->hide();
     m_status->hide();
     beforeRecord();
-    WriteHistoryRecord(context(), m_services.db, m_services.clock);
+    SaveHistoryRecord(m_services);
     m_machine.farewell();
     setIdleButtons();
     hideAnnouncement();

@@ -181,6 +181,58 @@ private slots:
         QCOMPARE(w->begun, 2);
     }
 
+    // "再见" takes the run's row at once; when the database refuses it, the student is asked, and
+    // the row written on 是 is that copy, whatever has changed in the meantime.
+    void refusedSaveIsRetriedWithTheRowOfThatRun() {
+        open();
+        key(Qt::Key_Return);
+        key(Qt::Key_F4);
+        TrainingContext& ctx = t->context();
+        ctx.UserName = QStringLiteral("张三");
+        ctx.RightCount = 7;
+        ctx.Score = 7;
+        t->services.db.injectFault({DatabaseFault::Step::Write, 13 /* SQLITE_FULL */});
+        t->dialogs.whileShown([&](const ScriptedDialogs::Shown&) {
+            ctx.UserName = QStringLiteral("李四");
+            ctx.RightCount = 1;
+            ctx.Score = 1;
+            t->services.db.clearFaults();
+        });
+        t->dialogs.answerMessage(MsgResult::Yes);
+        key(Qt::Key_Return); // 再见
+        QCOMPARE(t->dialogs.shown.size(), 1);
+        QCOMPARE(t->dialogs.shown[0].title, QStringLiteral("保存失败"));
+        QList<HistoryEntry> rows;
+        QVERIFY(HistoryStore::readNewestFirst(t->services.db, [&](HistoryEntry&& e) { rows.append(e); }));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].name, QStringLiteral("张三"));
+        QCOMPARE(rows[0].right, QStringLiteral("7"));
+        QCOMPARE(rows[0].score, QStringLiteral("7"));
+        QCOMPARE(w->machine().state(), RunState::Idle);
+    }
+
+    // 否 asks once more; 否 to that tries again, 是 gives the result up.
+    void givingUpAsksOnceMore() {
+        open();
+        key(Qt::Key_Return);
+        key(Qt::Key_F4);
+        t->services.db.injectFault({DatabaseFault::Step::Write, 13 /* SQLITE_FULL */});
+        for (MsgResult r : {MsgResult::No, MsgResult::No, MsgResult::No, MsgResult::Yes})
+            t->dialogs.answerMessage(r);
+        key(Qt::Key_Return); // 再见
+        const QString question = QStringLiteral("本次成绩没有保存到数据库（磁盘已满）。\r\n是——重试，否——放弃本次成绩");
+        const QString giveUp = QStringLiteral("放弃后本次成绩将丢失，确定放弃吗？");
+        QCOMPARE(t->dialogs.messageTexts(), (QStringList{question, giveUp, question, giveUp}));
+        for (const ScriptedDialogs::Shown& s : t->dialogs.shown) {
+            QCOMPARE(s.buttons, MsgButtons::YesNo);
+            QCOMPARE(s.icon, MsgIcon::Warning);
+        }
+        t->services.db.clearFaults();
+        QCOMPARE(HistoryStore::count(t->services.db), 0);
+        QCOMPARE(w->machine().state(), RunState::Idle);
+        QVERIFY(!requireChild<QWidget>(w, QStringLiteral("PicGg"))->isVisible());
+    }
+
     void timeLimitZeroStopsAtTheFirstTick() {
         open();
         requireChild<QLineEdit>(w, QStringLiteral("TxtSj"))->setText(QStringLiteral("0"));
