@@ -1,3 +1,4 @@
+#include "FieldPainter.h"
 #include "games/MoleField.h"
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -226,7 +227,7 @@ private:
                 "继续玩", "不玩了", "下一关", "重新来", "再见",    "ESC暂停"};
     }
 
-    // Every hole the game can put a mole in on this map, and the design places it moves.
+    // Every hole of the layout, and the places this map moves some of them to.
     void addHoleRows(const char* map, bool fixedMap) {
         const auto design = MoleField::designHoles();
         for (int i = 0; i < MoleField::HoleCount; ++i)
@@ -297,7 +298,13 @@ private slots:
         QTest::addColumn<bool>("fixedMap");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
-        addHoleRows("fixed", true);
+        // On the fixed map every mole comes up in its key's hole.
+        const auto fixed = MoleField::holes(MoleMap::Fixed);
+        for (const QChar key : QStringLiteral("0123456789.+-*/┛")) {
+            const int hole = MoleField::keypadHole(QString(key));
+            QTest::addRow("fixed key %s hole %d", qPrintable(QString(key)), hole)
+                << true << fixed[static_cast<size_t>(hole)].x() << fixed[static_cast<size_t>(hole)].y();
+        }
         addHoleRows("random", false);
     }
 
@@ -354,6 +361,85 @@ private slots:
                 brightest = std::max(brightest, luminance(map.pixel(x, y)));
         QVERIFY2(brightest > 200,
                  qPrintable(key + QStringLiteral(" has no legend at (%1, %2)").arg(legend.x()).arg(legend.y())));
+    }
+
+    // A key of the fixed map shows one opening, the one the game puts the key's mole in: any
+    // other dark opening on the cap would be a hole the mole never comes out of.
+    void fixedMapKeysShowOnlyTheirOwnHole_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("hole");
+        QTest::addColumn<QRectF>("cap");
+        for (const FieldPainter::KeyCap& k : FieldPainter::keyCaps())
+            QTest::newRow(qPrintable(k.legend)) << k.legend << k.hole << k.cap;
+    }
+
+    void fixedMapKeysShowOnlyTheirOwnHole() {
+        QFETCH(QString, key);
+        QFETCH(int, hole);
+        QFETCH(QRectF, cap);
+        if (key.size() == 1 && key != QStringLiteral("+"))
+            QCOMPARE(MoleField::keypadHole(key), hole);
+        const QImage map(path("Image/MouseMap1.jpg"));
+        QVERIFY(!map.isNull());
+        const QPoint at = MoleField::holes(MoleMap::Fixed)[static_cast<size_t>(hole)];
+        const QRectF label(at.x() / 15.0, at.y() / 15.0, 38, 27);
+        QVERIFY2(luminance(map.pixel(label.center().toPoint())) < 60, "no opening where the game puts the mole");
+        // The opening is an ellipse of 31 x 20 pixels about the label's centre; a little more for
+        // its soft rim.
+        const auto inOwnOpening = [&label](QPointF p) {
+            const QPointF d = p - label.center();
+            return (d.x() * d.x()) / (34.0 * 34.0) + (d.y() * d.y()) / (23.0 * 23.0) <= 1.0;
+        };
+        const QRect inner = cap.adjusted(4, 4, -4, -4).toRect();
+        int strayDark = 0;
+        QPoint firstStray;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (luminance(map.pixel(x, y)) < 45 && !inOwnOpening(QPointF(x, y))) {
+                    if (strayDark++ == 0)
+                        firstStray = QPoint(x, y);
+                }
+        QVERIFY2(strayDark == 0, qPrintable(key + QStringLiteral(": %1 dark pixels beside its own hole, first at (%2, %3)")
+                                                      .arg(strayDark)
+                                                      .arg(firstStray.x())
+                                                      .arg(firstStray.y())));
+    }
+
+    // A mole figure comes up a little left of and above its hole's label and reaches well below
+    // it. On the fixed map it must stand on the keypad, and a key of the bottom row, which has
+    // no key below it, holds its mole whole.
+    void fixedMapMolesStandOnTheKeypad_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("onItsKey");
+        for (const QChar key : QStringLiteral("0123456789.+-*/┛")) {
+            const bool bottomRow = QStringLiteral("0.┛").contains(key);
+            QTest::newRow(qPrintable(QString(key))) << QString(key) << bottomRow;
+        }
+    }
+
+    void fixedMapMolesStandOnTheKeypad() {
+        QFETCH(QString, key);
+        QFETCH(bool, onItsKey);
+        const QImage mole(path("Image/地鼠0.png"));
+        QVERIFY(!mole.isNull());
+        const int hole = MoleField::keypadHole(key);
+        const QPoint at = MoleField::molePosition(MoleField::holes(MoleMap::Fixed)[static_cast<size_t>(hole)]);
+        const QRectF figure(QPointF(MoleField::toPixels(at.x()), MoleField::toPixels(at.y())), QSizeF(mole.size()));
+        const auto show = [](const QRectF& r) {
+            return QStringLiteral("(%1, %2)-(%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+        };
+        QVERIFY2(FieldPainter::keypadCase().contains(figure),
+                 qPrintable(show(figure) + QStringLiteral(" leaves the keypad ") + show(FieldPainter::keypadCase())));
+        if (!onItsKey)
+            return;
+        for (const FieldPainter::KeyCap& k : FieldPainter::keyCaps())
+            if (k.hole == hole) {
+                // The cap is drawn 3 pixels inside its rectangle.
+                const QRectF face = k.cap.adjusted(3, 3, -3, -3);
+                QVERIFY2(face.contains(figure), qPrintable(show(figure) + QStringLiteral(" leaves its key ") + show(face)));
+                return;
+            }
+        QFAIL("the key has no cap");
     }
 
     void fieldsAreGrassBetweenTheHoles() {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QVector>
 
 // The two whack-a-mole fields, 900 x 600 pixels. The game lays 36 hole labels (38 x 27 pixels)
@@ -17,9 +18,20 @@ public:
     static constexpr int LabelWidth = 38;
     static constexpr int LabelHeight = 27;
 
-    // Label rectangles in pixels: the 36 places of the 6 x 6 grid, then the places the map moves
-    // some of them to.
+    // The holes drawn, as label rectangles in pixels. The random map: the 36 places of the 6 x 6
+    // grid, then the places it moves some of them to. The fixed map: where its labels stand,
+    // but on each key only the key's own hole.
     static QVector<QRectF> labelPlaces(bool fixedMap);
+
+    // The fixed map's keys: legend, the hole the game uses for the key, and the cap in pixels.
+    struct KeyCap {
+        QString legend;
+        int hole;
+        QRectF cap;
+    };
+    static QVector<KeyCap> keyCaps();
+    // The keypad's case around all the caps.
+    static QRectF keypadCase();
 
     QImage paint(bool fixedMap) const;
 
