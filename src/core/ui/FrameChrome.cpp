@@ -6,6 +6,7 @@
 #include "core/ui/FrameSettingsPanel.h"
 #include "core/ui/FrameStatusStrip.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 
@@ -77,6 +78,18 @@ FrameChrome FrameChrome::build(QWidget* window, const TrainingContext& context, 
     return c;
 }
 
+void FrameChrome::fitTitle() const {
+    // The largest bold type up to 72 points whose drawn characters fit the area.
+    QFont f = title->font();
+    for (int points = 72; points > 8; points -= 2) {
+        f.setPointSize(points);
+        const QRect ink = QFontMetrics(f).tightBoundingRect(title->text());
+        if (ink.width() <= titleArea.width() && ink.height() + 8 <= titleArea.height())
+            break;
+    }
+    title->setFont(f);
+}
+
 void FrameChrome::layout(QWidget* window, FrameSettingsPanel* settings, FrameAnnouncePanel* announce,
                          FrameStatusStrip* status, QWidget* trainingArea) const {
     const int w = window->width();
@@ -85,9 +98,14 @@ void FrameChrome::layout(QWidget* window, FrameSettingsPanel* settings, FrameAnn
     menuLabel->setGeometry(12, 8, 90, 24);
     minimiseLabel->setGeometry(w - 60, 4, 26, 26);
     closeLabel->setGeometry(w - 32, 4, 26, 26);
-    // The title stands at a third of the free height, the description below it.
-    const int titleHeight = 120;
-    title->setGeometry(0, (h - titleHeight) / 3 - 120, w, titleHeight);
+    if (titleArea.isEmpty()) {
+        // The title stands at a third of the free height, the description below it.
+        const int titleHeight = 120;
+        title->setGeometry(0, (h - titleHeight) / 3 - 120, w, titleHeight);
+    } else {
+        title->setGeometry(titleArea);
+        fitTitle();
+    }
     description->setGeometry(w / 2 - 330, title->geometry().bottom() + 10, 660, h - title->geometry().bottom() - 90);
     status->setGeometry(10, 36, w - 20, 30);
     trainingArea->setGeometry(10, 72, w - 20, h - 72 - 64);

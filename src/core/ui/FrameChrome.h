@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -22,11 +23,15 @@ struct FrameChrome {
     void layout(QWidget* window, FrameSettingsPanel* settings, FrameAnnouncePanel* announce, FrameStatusStrip* status,
                 QWidget* trainingArea) const;
 
+    // Gives the title the largest type that fits titleArea.
+    void fitTitle() const;
+
     QLabel* background = nullptr;
     QLabel* menuLabel = nullptr;
     QLabel* closeLabel = nullptr;
     QLabel* minimiseLabel = nullptr;
     QLabel* title = nullptr;
+    QRect titleArea; // empty: the title's own place across the window
     QLabel* description = nullptr;
     QLabel* pictureFrame = nullptr;
     std::array<FramePictureButton*, 4> commands{};

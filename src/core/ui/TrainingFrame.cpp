@@ -83,6 +83,7 @@ void TrainingFrame::focusWhatIsShown() {
 
 void TrainingFrame::buildChrome() {
     m_chrome = FrameChrome::build(this, context(), m_options.title);
+    m_chrome.titleArea = m_options.titleArea;
     m_background = m_chrome.background;
     m_title = m_chrome.title;
     m_description = m_chrome.description;

@@ -86,6 +86,9 @@ class QTimer;
 struct FrameOptions {
     QString windowTitle; // "台账录入"
     QString title;       // the big label `labBt`
+    // Where the big title stands while idle; it gets the largest type that fits. Empty: across
+    // the window at a third of its height, for windows that show nothing else while idle.
+    QRect titleArea;
     QString description; // shown in `LbTs` while idle
     int descriptionWidth = 35;
     enum Row : unsigned {

@@ -14,6 +14,13 @@
 #include <QLabel>
 
 namespace {
+// The field on the right, the help text and the key record in the column left of it.
+const QPoint kFieldAt(266, 72);
+const QRect kRecordAt(12, 80, 240, 400);
+// The field fills the window below the status strip's band, so the idle title takes that band
+// (the strip shows only during a game), clear of the menu caption and the window buttons.
+const QRect kTitleAt(kFieldAt.x() + 150, 2, MoleFieldView::Width - 300, kFieldAt.y() - 4);
+
 FrameOptions moleOptions() {
     FrameOptions o;
     o.windowTitle = QStringLiteral("打地鼠");
@@ -23,12 +30,10 @@ FrameOptions moleOptions() {
     o.clockIntervalMs = WhackAMole::TickMs;
     o.rangeDisablesDigits = false;
     o.windowSize = QSize(1180, 740);
+    o.titleArea = kTitleAt;
     return o;
 }
 
-// The field on the right, the help text and the key record in the column left of it.
-const QPoint kFieldAt(266, 72);
-const QRect kRecordAt(12, 80, 240, 400);
 } // namespace
 
 frmDis::frmDis(Services& services, QWidget* parent) : GameWindow(services, moleOptions(), parent), m_game(services) {

@@ -199,6 +199,45 @@ private slots:
 
     // Keys typed where the window shows no field never change a setting on the closed panel: on
     // the idle screen, and under the end panel of a timed game.
+    // While idle the big title stands clear of every hole of the chosen map: its caption, the
+    // drawn hole around it and the mole that comes up there, and of the window's own buttons.
+    void idleTitleCoversNothing_data() {
+        QTest::addColumn<QString>("map");
+        QTest::newRow("fixed map") << QStringLiteral("固定");
+        QTest::newRow("random map") << QStringLiteral("随机");
+    }
+    void idleTitleCoversNothing() {
+        QFETCH(QString, map);
+        choose(QStringLiteral("ComWz"), map);
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!w->machine().settingsOpen());
+        QCOMPARE(w->game().holes(),
+                 MoleField::holes(map == QStringLiteral("固定") ? MoleMap::Fixed : MoleMap::Random));
+
+        auto* title = requireChild<QLabel>(w, QStringLiteral("labBt"));
+        QVERIFY(title->isVisible());
+        QCOMPARE(title->text(), QStringLiteral("打地鼠"));
+        const QRect ink = QFontMetrics(title->font()).tightBoundingRect(title->text());
+        QVERIFY2(ink.width() <= title->width() && ink.height() <= title->height(), "the title is cut");
+        const QRect covered = title->geometry();
+
+        auto* field = requireChild<MoleFieldView>(w, QStringLiteral("MoleField"));
+        const QSize mole = requireChild<QLabel>(w, QStringLiteral("ImgDs_0"))->size();
+        for (int i = 0; i < MoleField::HoleCount; ++i) {
+            const QRect caption = field->hole(i)->geometry().translated(field->pos());
+            // The drawn hole: the earth around the opening reaches 40 pixels either side of the
+            // caption's centre and 31 below it.
+            const QRect hole(caption.center() - QPoint(40, 27), caption.center() + QPoint(40, 31));
+            const QPoint at = MoleField::molePosition(w->game().holes()[static_cast<size_t>(i)]);
+            const QRect figure =
+                QRect(QPoint(MoleField::toPixels(at.x()), MoleField::toPixels(at.y())), mole).translated(field->pos());
+            QVERIFY2(!covered.intersects(caption.united(hole).united(figure)),
+                     qPrintable(QStringLiteral("the title covers hole %1").arg(i)));
+        }
+        for (const char* name : {"LabCz", "LabKz_0", "LabKz_1"})
+            QVERIFY2(!covered.intersects(requireChild<QLabel>(w, QString::fromLatin1(name))->geometry()), name);
+    }
+
     void closedSettingsTakeNoKeys_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("playFirst");
