@@ -44,13 +44,7 @@ bool HistoryTable::load(Database& db) {
 void HistoryTable::clear() {
     m_rows.clear();
     m_rows.shrink_to_fit();
-    m_texts.assign(1, QString());
-    m_index.clear();
-    for (int f = 0; f < FieldCount; ++f) {
-        for (Recent& r : m_recent[f])
-            r = Recent();
-        m_recentNext[f] = 0;
-    }
+    m_pool.clear();
     m_lastNumber = 0;
 }
 
@@ -61,7 +55,7 @@ void HistoryTable::append(const HistoryEntry& entry) {
                                              &entry.module, &entry.range,     &entry.difficulty, &entry.duration,
                                              &entry.right,  &entry.wrong,     &entry.score};
         for (int i = 0; i < FieldCount; ++i)
-            row.fields[i] = intern(i, *values[i]);
+            row.fields[i] = m_pool.intern(i, *values[i]);
         row.number = ++m_lastNumber;
     }
     m_rows.push_back(row);
@@ -75,37 +69,5 @@ QString HistoryTable::cell(int row, int column) const {
         return QString();
     if (column == Number)
         return QString::number(r.number);
-    return m_texts[r.fields[column - Date]];
-}
-
-size_t HistoryTable::TextHash::operator()(const QString& text) const noexcept {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const QChar c : text) {
-        h ^= c.unicode();
-        h *= 1099511628211ull;
-    }
-    return static_cast<size_t>(h);
-}
-
-std::uint32_t HistoryTable::intern(int field, const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    Recent* recent = m_recent[field];
-    for (int i = 0; i < RecentCount; ++i)
-        if (recent[i].index != 0 && recent[i].text == text)
-            return recent[i].index;
-    std::uint32_t index;
-    const auto it = m_index.find(text);
-    if (it != m_index.end()) {
-        index = it->second;
-    } else {
-        index = static_cast<std::uint32_t>(m_texts.size());
-        m_texts.push_back(text);
-        m_index.emplace(text, index);
-    }
-    Recent& slot = recent[m_recentNext[field]];
-    m_recentNext[field] = (m_recentNext[field] + 1) % RecentCount;
-    slot.text = m_texts[index];
-    slot.index = index;
-    return index;
+    return m_pool.text(r.fields[column - Date]);
 }

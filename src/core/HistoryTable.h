@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/TextPool.h"
 #include <QString>
+
 #include <QStringList>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class Database;
@@ -12,7 +13,8 @@ struct HistoryEntry;
 // What the history grid shows: one row per row of 历史记录, newest first. A row without a
 // record date stays blank and takes no running number, so the numbers of the others are
 // consecutive. Texts repeat a lot (class, name, module, range, date), so each distinct text is
-// kept once and rows hold indexes into that pool: a hundred thousand rows stay a few megabytes.
+// kept once in a TextPool and rows hold indexes into it: a hundred thousand rows stay a few
+// megabytes.
 class HistoryTable {
 public:
     enum Column {
@@ -62,24 +64,7 @@ private:
         std::int32_t number; // running number, 0 for a blank row
     };
 
-    std::uint32_t intern(int field, const QString& text);
-
-    // The last few texts of each column: most columns repeat a handful of values, and comparing
-    // against those is cheaper than hashing every text.
-    static constexpr int RecentCount = 8;
-    struct Recent {
-        QString text;
-        std::uint32_t index = 0;
-    };
-
     std::vector<Row> m_rows;
-    std::vector<QString> m_texts{QString()}; // index 0 is the empty text
-    // Short texts hash well with FNV-1a, which costs a fraction of the library's seeded hash.
-    struct TextHash {
-        size_t operator()(const QString& text) const noexcept;
-    };
-    std::unordered_map<QString, std::uint32_t, TextHash> m_index;
-    Recent m_recent[FieldCount][RecentCount];
-    int m_recentNext[FieldCount] = {};
+    TextPool m_pool{FieldCount};
     std::int32_t m_lastNumber = 0;
 };

@@ -223,8 +223,8 @@ private:
     QString path(const QString& relative) const { return m_program + QLatin1Char('/') + relative; }
 
     static QStringList buttonNames() {
-        return {"F1设置", "F2开始", "F3暂停", "F4结束", "ESC返回", "F6查看", "F1清空",
-                "继续玩", "不玩了", "下一关", "重新来", "再见",    "ESC暂停"};
+        return {"F1设置", "F2开始", "F3暂停", "F4结束", "ESC返回", "F6查看",  "F1清空",
+                "继续玩", "不玩了", "下一关", "重新来", "再见",    "ESC暂停", "F2分析"};
     }
 
     // Every hole of the layout, and the places this map moves some of them to.
@@ -552,7 +552,7 @@ private slots:
     void writtenListMatchesTheFiles() {
         const QStringList lines =
             QString::fromUtf8(readAll(QStringLiteral(TALLVEX_ASSET_LIST))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 13 + 7 + 3 + 18);
+        QCOMPARE(lines.size(), int(buttonNames().size()) + 7 + 3 + 18);
         for (const QString& line : lines) {
             const QStringList fields = line.split(QLatin1Char('\t'));
             QCOMPARE(fields.size(), 3);
@@ -582,7 +582,7 @@ private slots:
             QVERIFY2(readAll(file) == readAll(path(relative)), qPrintable(relative + " differs between runs"));
             ++compared;
         }
-        QCOMPARE(compared, 41);
+        QCOMPARE(compared, int(buttonNames().size()) + 7 + 3 + 18);
     }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-#include <QPoint>
+#include "core/ui/ViewerWindow.h"
 
 struct Services;
 class HistoryModel;
@@ -10,8 +9,8 @@ class QTableView;
 
 // The history viewer "历史记录查询": every result row, newest first, and clearing the whole
 // history after the clearing password. Esc, "ESC返回" and "×" close it; F1 and "F1清空" ask for
-// the password.
-class FrmLsJl : public QDialog {
+// the password; F2 and "F2分析" open the results window over it.
+class FrmLsJl : public ViewerWindow {
     Q_OBJECT
 public:
     explicit FrmLsJl(Services& services, QWidget* parent = nullptr);
@@ -22,23 +21,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void buildGrid();
-    void sizeColumns();
     void askPassword();
     void checkPassword(const QString& typed);
-    void placeOnScreen();
+    void openResults();
 
     Services& m_services;
     HistoryModel* m_model;
     QTableView* m_grid = nullptr;
     HistoryPasswordPanel* m_password = nullptr;
-    QPoint m_dragOffset;
-    bool m_dragging = false;
     bool m_readFailed = false;
 };

@@ -2,11 +2,11 @@
 
 #include "core/HistoryTable.h"
 
-#include <QAbstractTableModel>
+#include "core/ui/TextGridModel.h"
 
 // The history grid's rows for a QTableView, read straight from the HistoryTable. Every column is
 // centred; column 0 is the grey fixed column; the highlighted row is painted light cyan.
-class HistoryModel : public QAbstractTableModel {
+class HistoryModel : public TextGridModel {
     Q_OBJECT
 public:
     explicit HistoryModel(QObject* parent = nullptr);
@@ -21,9 +21,11 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+protected:
+    QString cellText(int row, int column) const override { return m_table.cell(row, column); }
+    QString headerText(int column) const override { return m_headers.value(column); }
+    std::optional<QColor> rowColor(int row) const override;
 
 private:
     void repaintRow(int row);
