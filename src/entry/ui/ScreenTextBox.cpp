@@ -1,5 +1,6 @@
 #include "entry/ui/ScreenTextBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -15,13 +16,21 @@ ScreenTextBox::ScreenTextBox(const QString& objectName, QWidget* parent) : QText
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A grey edge keeps the two boxes apart on every background colour.
-    setStyleSheet(QStringLiteral("ScreenTextBox { border: 2px solid rgb(128, 128, 128); }"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(2);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    setPalette(p);
     QFont f(QStringLiteral("宋体"));
     f.setPointSize(FontPoints);
     f.setBold(true);
     setFont(f);
     document()->setDefaultFont(f);
     document()->setDocumentMargin(4);
+    // The document layout asks for a repaint from a changed character down to the bottom of the
+    // box. Every change here is one of the calls below, and each repaints just what it changed,
+    // so a typed character costs the repaint of that character, not of the box.
+    QObject::disconnect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, nullptr, nullptr);
 }
 
 int ScreenTextBox::lineHeightPixels() const {
@@ -39,6 +48,21 @@ QTextCharFormat ScreenTextBox::format(const QColor& colour) const {
     return f;
 }
 
+QRect ScreenTextBox::characterRect(int position) const {
+    QTextCursor c(document());
+    c.setPosition(position);
+    const QRect from = cursorRect(c);
+    c.setPosition(position + 1);
+    const QRect to = cursorRect(c);
+    // A little more than the glyph, for bold overhang and the caret on either side.
+    const int slack = 3;
+    if (to.top() == from.top())
+        return QRect(from.left() - slack, from.top(), to.right() - from.left() + 2 * slack, from.height());
+    // A line break: the rest of its line and the caret at the start of the next one.
+    return QRect(from.left() - slack, from.top(), viewport()->width(), from.height()) |
+           to.adjusted(-slack, 0, slack, 0);
+}
+
 void ScreenTextBox::showText(const QString& text, const QColor& colour, bool keepFinalBreak) {
     const QString shown = !keepFinalBreak && text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
     QTextDocument* doc = document();
@@ -50,6 +74,7 @@ void ScreenTextBox::showText(const QString& text, const QColor& colour, bool kee
     c.setBlockCharFormat(format(colour));
     c.insertText(shown, format(colour));
     setTextCursor(c);
+    viewport()->update();
 }
 
 void ScreenTextBox::colourAt(int position, const QColor& colour) {
@@ -59,21 +84,29 @@ void ScreenTextBox::colourAt(int position, const QColor& colour) {
     QTextCharFormat f;
     f.setForeground(colour);
     c.mergeCharFormat(f);
+    viewport()->update(characterRect(position));
 }
 
 void ScreenTextBox::appendText(const QString& text, const QColor& colour) {
-    QTextCursor c = textCursor();
+    QTextCursor c(document());
     c.movePosition(QTextCursor::End);
+    const int from = c.position();
     c.insertText(text, format(colour));
-    setTextCursor(c);
+    QRect changed;
+    for (int p = from; p < c.position(); ++p)
+        changed |= characterRect(p);
+    viewport()->update(changed);
 }
 
 void ScreenTextBox::chop(int count) {
-    QTextCursor c = textCursor();
+    QTextCursor c(document());
     c.movePosition(QTextCursor::End);
+    QRect changed;
+    for (int p = c.position() - count; p < c.position(); ++p)
+        changed |= characterRect(p);
     c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, count);
     c.removeSelectedText();
-    setTextCursor(c);
+    viewport()->update(changed);
 }
 
 void ScreenTextBox::caretToEnd() {

@@ -33,5 +33,7 @@ public:
 
 private:
     QTextCharFormat format(const QColor& colour) const;
+    // Where the character at `position` is drawn, in viewport coordinates.
+    QRect characterRect(int position) const;
     int lineHeightPixels() const;
 };

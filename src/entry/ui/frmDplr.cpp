@@ -59,6 +59,12 @@ frmDplr::frmDplr(Services& services, QWidget* parent)
     m_wrong = status->addLabel(QStringLiteral("LbCw"));
     m_accuracy = status->addLabel(QStringLiteral("LbZQL"));
     m_speed = status->addLabel(QStringLiteral("LbSd"));
+    // Room for the longest texts, so the strip does not shift and repaint on every key.
+    const QFontMetrics m(m_right->font());
+    m_right->setFixedWidth(m.horizontalAdvance(QStringLiteral("00000√")));
+    m_wrong->setFixedWidth(m.horizontalAdvance(QStringLiteral("00000×")));
+    m_accuracy->setFixedWidth(m.horizontalAdvance(QStringLiteral("准确率:100.0%")));
+    m_speed->setFixedWidth(m.horizontalAdvance(QStringLiteral("速度 0000.0")));
     finishLoading();
 }
 
