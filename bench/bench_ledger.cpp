@@ -1,7 +1,7 @@
 // The ledger window on the offscreen platform: one keystroke in a cell carried through judging
 // and the repaint it causes, and filling a fresh 40-cell page (the wrap from the last cell).
 // Goals: a keystroke well under 1 ms, a page under 5 ms.
-#include "TestServices.h"
+#include "RunningWindow.h"
 #include "entry/LedgerRun.h"
 #include "entry/ui/frmTz.h"
 
@@ -13,30 +13,14 @@
 
 namespace {
 
-struct LedgerBench {
-    TestServices services;
-    std::unique_ptr<frmTz> window;
-
-    LedgerBench() {
-        services.context().ModuleName = QStringLiteral("台帐录入");
-        window = std::make_unique<frmTz>(services.services);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qFatal("the ledger window did not become active");
-        QTest::keyClick(window.get(), Qt::Key_Return); // confirm the settings and start
-        QCoreApplication::processEvents();
-    }
+struct LedgerBench : RunningWindow<frmTz> {
+    LedgerBench() : RunningWindow(QStringLiteral("台帐录入")) {}
     QLineEdit* cell(int i) const { return window->findChild<QLineEdit*>(QStringLiteral("TxtSr_%1").arg(i)); }
     QWidget* focused() const { return QApplication::focusWidget(); }
     // A run holds 60 pages; start a new one well before.
     void keepRoom() {
-        if (window->run().pageNumber() < 50)
-            return;
-        QTest::keyClick(focused(), Qt::Key_F4);
-        QTest::keyClick(focused(), Qt::Key_Return); // 再见
-        QTest::keyClick(focused(), Qt::Key_Return); // start again
-        QCoreApplication::processEvents();
+        if (window->run().pageNumber() >= 50)
+            WindowTesting::startAgain(window.get());
     }
 };
 
@@ -77,11 +61,4 @@ BENCHMARK(BM_FillPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TALLVEX_WINDOW_BENCHMARK_MAIN()

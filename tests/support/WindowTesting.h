@@ -28,4 +28,12 @@ inline void key(QWidget* fallback, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoMo
     QTest::keyClick(target, k, m);
 }
 
+// Ends the run with F4, leaves the end panel with Enter on "再见" and starts again with Enter.
+inline void startAgain(QWidget* window) {
+    key(window, Qt::Key_F4);
+    key(window, Qt::Key_Return);
+    key(window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
 } // namespace WindowTesting
