@@ -59,6 +59,7 @@ int runTallvex(int argc, char** argv) {
     if (!menu.load())
         return 1;
     menu.show();
+    menu.checkDatabaseSoundness();
     context.MusicOn = 0;
     return app.exec();
 }

@@ -78,6 +78,8 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
+    // The file last opened or tried, also after the try failed.
+    QString lastFile() const { return m_file; }
     QString lastError() const { return m_error; }
     // The SQLite result code (extended) of the last failure, and what it means to the user.
     int lastCode() const { return m_code; }

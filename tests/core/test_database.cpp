@@ -9,6 +9,7 @@
 #include "TempDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +218,72 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown[0].title, QStringLiteral("错误"));
         QVERIFY(!db.isOpen());
+    }
+
+    // What start-up tells about a main database it cannot use as it is; nothing is written to it.
+    void startUpTellsWhyTheDatabaseCannotBeUsed_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<MsgIcon>("icon");
+        QTest::addColumn<bool>("opened");
+        QTest::addRow("locked by another program")
+            << "lock" << "数据库正被另一个程序使用，请关闭后再试" << "错误" << MsgIcon::Error << false;
+        QTest::addRow("damaged") << "damaged" << "数据库已损坏，无法打开" << "错误" << MsgIcon::Error << false;
+        QTest::addRow("read-only") << "read-only" << "数据库文件只读，训练成绩将无法保存" << "警告" << MsgIcon::Warning
+                                   << true;
+    }
+    void startUpTellsWhyTheDatabaseCannotBeUsed() {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(MsgIcon, icon);
+        QFETCH(bool, opened);
+        TempDatabase temp;
+        TrainingContext ctx;
+        ctx.startUp(temp.programFolder());
+        Database db;
+        db.setBusyTimeout(200);
+        if (kind == QLatin1String("lock"))
+            QVERIFY(temp.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        else
+            temp.db.close();
+        if (kind == QLatin1String("damaged"))
+            db.injectFault({DatabaseFault::Step::Read, 11 /* SQLITE_CORRUPT */});
+        if (kind == QLatin1String("read-only"))
+            db.injectFault({DatabaseFault::Step::Open, 8 /* SQLITE_READONLY */});
+        QFile file(temp.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        ScriptedDialogs dialogs;
+        QCOMPARE(OpenMainDatabase(ctx, db, dialogs), opened);
+        QCOMPARE(db.isOpen(), opened);
+        QCOMPARE(dialogs.messageTexts(), QStringList{text});
+        QCOMPARE(dialogs.shown[0].title, title);
+        QCOMPARE(dialogs.shown[0].icon, icon);
+        db.close();
+        temp.db.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    // The connection opened ahead has waited for the lock already: the message comes at once.
+    void lockMetAheadIsToldWithoutWaitingAgain() {
+        TempDatabase temp;
+        QVERIFY(temp.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        TrainingContext ctx;
+        ctx.startUp(temp.programFolder());
+        Database ahead;
+        ahead.setBusyTimeout(1000);
+        QVERIFY(!ahead.open(ctx.DbPath, ctx.DbPassword));
+        ScriptedDialogs dialogs;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!OpenMainDatabase(ctx, ahead, dialogs));
+        QVERIFY(timer.elapsed() < 500);
+        QCOMPARE(dialogs.messageTexts(), QStringList{QStringLiteral("数据库正被另一个程序使用，请关闭后再试")});
     }
 
     void mainFileOpens() {

@@ -225,15 +225,7 @@ private Q_SLOTS:
             return true;
         }));
         QCOMPARE(temp.db.quickCheck(), DbFailure::None);
-        temp.db.close();
-        {
-            QFile file(temp.path());
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.size() > 12 * 1024);
-            file.seek(10 * 1024 + 100);
-            file.write(QByteArray(16, '\xff'));
-        }
-        QVERIFY(temp.db.open(temp.path(), Key)); // the first page is whole
+        temp.damageLastPage();
         std::vector<UserEntry> users;
         QVERIFY(!UserStore::list(temp.db, users));
         QCOMPARE(temp.db.lastFailure(), DbFailure::Damaged);

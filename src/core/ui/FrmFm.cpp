@@ -1,6 +1,7 @@
 #include "core/ui/FrmFm.h"
 
 #include "core/Database.h"
+#include "core/DatabaseReports.h"
 #include "core/DatabaseStore.h"
 #include "core/MenuDescription.h"
 #include "core/MenuItems.h"
@@ -132,11 +133,27 @@ bool FrmFm::load() {
     m_services.db.setDamageHandler([this] { emit endProgram(); });
     placeOnScreen();
     m_description->setText(MenuDescription::layout(MenuDescription::text()));
-    m_users.load();
+    if (!m_users.load()) {
+        DatabaseReports::readFailed(m_services.db, m_services.dialogs);
+        if (m_services.db.isDamaged())
+            return false;
+    }
     m_services.context.RecordCount = static_cast<std::int16_t>(m_users.size());
     m_login->refill();
     openLoginPanel();
     return true;
+}
+
+void FrmFm::checkDatabaseSoundness() {
+    if (!m_soundness) {
+        m_soundness = new SoundnessCheck(this);
+        connect(m_soundness, &SoundnessCheck::finished, this, [this](DbFailure result) {
+            // A check kept from running (another program's lock) proves nothing either way.
+            if (result == DbFailure::Damaged)
+                DatabaseReports::damaged(m_services.db, m_services.dialogs);
+        });
+    }
+    m_soundness->start(m_services.context.DbPath, m_services.context.DbPassword);
 }
 
 void FrmFm::placeOnScreen() {

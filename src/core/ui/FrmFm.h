@@ -2,6 +2,7 @@
 
 #include "core/MenuKeyboard.h"
 #include "core/MenuUsers.h"
+#include "core/SoundnessCheck.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -38,6 +39,9 @@ public:
     // Opens the main database, places the window and lists the users with the login panel open.
     // False (after endProgram) when the database cannot be opened.
     bool load();
+    // Checks the whole database file in the background once the menu shows; a damaged file is
+    // reported ("数据库已损坏，无法打开") and ends the program.
+    void checkDatabaseSoundness();
 
     int keyboardSelection() const { return m_keys.selection(); }
     QWidget* moduleWindow() const { return m_module; }
@@ -77,6 +81,7 @@ private:
     Services& m_services;
     ModuleFactory m_moduleFactory;
     MenuUsers m_users;
+    SoundnessCheck* m_soundness = nullptr;
     MenuKeyboard m_keys;
 
     QPixmap m_backdrop;

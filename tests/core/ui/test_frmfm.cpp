@@ -35,6 +35,17 @@ class TestFrmFm : public QObject {
                                       {name, className}));
     }
 
+    // Sixty rows of one table, enough for it to end the file with pages of its own.
+    void fill(const QString& insertTwoValues) {
+        Database& db = m_t->database.db;
+        QVERIFY(db.transaction([&] {
+            for (int i = 0; i < 60; ++i)
+                if (!db.exec(insertTwoValues, {QStringLiteral("学生%1").arg(i), QString(40, QLatin1Char('x'))}))
+                    return false;
+            return true;
+        }));
+    }
+
     // The menu as the program shows it after start-up.
     void openMenu() {
         m_fm = std::make_unique<FrmFm>(m_t->services, [this](int item) -> QWidget* {
@@ -144,6 +155,50 @@ private Q_SLOTS:
         QCOMPARE(dialogs().shown[0].text, ctx().DbPath + QStringLiteral("找不到初始化数据库"));
         QCOMPARE(dialogs().shown[0].title, QStringLiteral("错误"));
         QCOMPARE(dialogs().shown[0].icon, MsgIcon::Warning);
+    }
+
+    // A damaged page under the user list: the list is not shown as empty, the program ends.
+    void damagedUserListEndsTheProgram() {
+        fill(QStringLiteral("INSERT INTO 用户 (姓名, 学号, 班级) VALUES (?, ?, '会计1班')"));
+        m_t->database.damageLastPage();
+        FrmFm fm(m_t->services, [](int) { return nullptr; });
+        QSignalSpy ended(&fm, &FrmFm::endProgram);
+        QVERIFY(!fm.load());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(dialogs().messageTexts(), QStringList{QStringLiteral("数据库已损坏，无法打开")});
+        QCOMPARE(dialogs().shown[0].title, QStringLiteral("错误"));
+        QCOMPARE(dialogs().shown[0].icon, MsgIcon::Error);
+    }
+
+    // After the menu shows, the whole file is checked in the background; a damaged history is
+    // found there, before anyone trains on it.
+    void backgroundCheckFindsDamage_data() {
+        QTest::addColumn<bool>("damaged");
+        QTest::addRow("sound file") << false;
+        QTest::addRow("damaged history") << true;
+    }
+    void backgroundCheckFindsDamage() {
+        QFETCH(bool, damaged);
+        addUser(QStringLiteral("张三"), QStringLiteral("会计1班"));
+        fill(QStringLiteral("INSERT INTO 历史记录 (记录时间, 姓名, 考试范围) VALUES ('2026-03-01', ?, ?)"));
+        if (damaged)
+            m_t->database.damageLastPage();
+        openMenu();
+        QCOMPARE(list()->count(), 1); // the user list is whole
+        QVERIFY(dialogs().shown.isEmpty());
+        m_fm->checkDatabaseSoundness();
+        auto* check = m_fm->findChild<SoundnessCheck*>();
+        QVERIFY(check);
+        QSignalSpy finished(check, &SoundnessCheck::finished);
+        QVERIFY(finished.wait(10000));
+        if (!damaged) {
+            QVERIFY(dialogs().shown.isEmpty());
+            QCOMPARE(m_ended->count(), 0);
+            return;
+        }
+        QCOMPARE(dialogs().messageTexts(), QStringList{QStringLiteral("数据库已损坏，无法打开")});
+        QCOMPARE(m_ended->count(), 1);
+        QVERIFY(m_t->database.db.isDamaged());
     }
 
     void loginSetsTheUserAndStartsTheKeyboard() {

@@ -1,3 +1,4 @@
+#include "core/HistoryRecords.h"
 #include "core/ui/FrmLsJl.h"
 #include "core/ui/HistoryModel.h"
 
@@ -169,6 +170,33 @@ private Q_SLOTS:
         QTest::keyClick(box(), Qt::Key_Return);
         QVERIFY(!panel()->isVisible());
         QCOMPARE(grid()->model()->rowCount(), 0);
+    }
+
+    // A history that cannot be read is said to be so, not shown as empty.
+    void unreadableHistoryIsTold() {
+        insertRow(m_t->database.db, QStringLiteral("2026-03-01"), QStringLiteral("A"), 60);
+        m_t->database.db.injectFault({DatabaseFault::Step::Read, 266 /* SQLITE_IOERR_READ */});
+        FrmLsJl viewer(m_t->services);
+        QVERIFY(viewer.readFailed());
+        QCOMPARE(m_t->dialogs.messageTexts(), QStringList{QStringLiteral("读取数据库失败")});
+        QCOMPARE(m_t->dialogs.shown[0].title, QStringLiteral("错误"));
+        QCOMPARE(m_t->dialogs.shown[0].icon, MsgIcon::Error);
+        QVERIFY(!m_t->database.db.isDamaged());
+    }
+
+    // The password cannot be checked: that is not a wrong password, and nothing is cleared.
+    void unreadablePasswordIsNotCalledWrong() {
+        insertRow(m_t->database.db, QStringLiteral("2026-03-01"), QStringLiteral("A"), 60);
+        openViewer();
+        QTest::keyClick(m_viewer, Qt::Key_F1);
+        typePassword(QStringLiteral("secret"));
+        m_t->database.db.injectFault({DatabaseFault::Step::Read, 266 /* SQLITE_IOERR_READ */});
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("CmdPsd_0")), Qt::LeftButton);
+        m_t->database.db.clearFaults();
+        QCOMPARE(m_t->dialogs.messageTexts(), QStringList{QStringLiteral("读取数据库失败")});
+        QVERIFY(panel()->isVisible());
+        QCOMPARE(HistoryStore::count(m_t->database.db), 1);
+        QCOMPARE(grid()->model()->rowCount(), 1);
     }
 
     void abandonAndF1() {
