@@ -81,12 +81,16 @@ void LevelGame::countEscape(const QString& record) {
     m_escapeLabel = m_marks.escape + QString::number(m_escapes);
 }
 
-void LevelGame::refreshScore() {
-    TrainingContext& c = m_services.context;
+float LevelGame::score() const {
+    const TrainingContext& c = m_services.context;
     // Escapes count as errors.
     const ScoreRule rule{c.PenaltyPerError, m_percentScale, c.Count60, c.Count100};
-    c.Score = rule.score(c.RightCount, c.WrongCount + m_escapes);
-    m_scoreLabel = NumberText::scoreText(c.Score) + QStringLiteral("分");
+    return rule.score(c.RightCount, c.WrongCount + m_escapes);
+}
+
+void LevelGame::refreshScore() {
+    m_services.context.Score = score();
+    m_scoreLabel = NumberText::scoreText(m_services.context.Score) + QStringLiteral("分");
 }
 
 void LevelGame::tick(double now) {

@@ -54,6 +54,8 @@ public:
     int level() const { return m_scheme.level(); }
     int levelScore() const { return m_scheme.levelScore(); }
     int escapes() const { return m_escapes; }
+    // The score of the counts so far on the 60/100 rule, escapes counted as errors.
+    float score() const;
     double elapsed() const { return m_elapsed; }
 
     // Status texts: LbGuan, LabZq, LabCw, LabPao, LbFs, LbTim, and the share of LbJdt.

@@ -433,10 +433,16 @@ void TrainingFrame::stop() {
     if (m_machine.state() != RunState::Running && m_machine.state() != RunState::Paused)
         return;
     m_timer->stop();
+    // The module settles the entry in hand once, as a stopped run judges it; after this the run
+    // takes no more input, so the score of its final counts is the one panel, strip and history
+    // row show (not the score of the last clock tick).
     onStopping();
     m_clock.stop(m_services.clock.nowMs());
     m_machine.stop();
+    context().Score = scoreNow();
+    showScore(context().Score);
     showAnnouncement(endAnnouncement());
+    focusWhatIsShown();
     syncMenu();
 }
 

@@ -29,8 +29,13 @@
 //                            Games override it and use the helpers runClock(), showClockText(),
 //                            showProgress(), showScore().
 //   scoreNow()               the score of the running run; default: the 60/100 scoring rule.
+//                            Stop takes it once more from the final counts.
 //   onPausing()/onResumed()  around the pause panel (ledger: run state text, focus back).
-//   onStopping()             before the end panel; endAnnouncement() gives its lines.
+//   onStopping()             Stop (F4, 停止, 不玩了, time-up, a full record): judge the entry in
+//                            hand once as the stopped run's rules say and take no more input.
+//                            The frame then scores the final counts and shows the end panel,
+//                            whose lines come from endAnnouncement(). Once stopped, the frame
+//                            drops typing aimed at the training area.
 //   beforeRecord()           "再见": after the training area is hidden, before the history row.
 //   onFarewell()             after the history row is written and the idle buttons are back.
 //   onReview()               F6 / "查看".

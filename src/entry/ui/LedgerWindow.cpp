@@ -228,16 +228,14 @@ void LedgerWindow::onResumed() {
 
 void LedgerWindow::onStopping() {
     // The cell that still had the focus is judged once, as a stopped run judges it; then the
-    // rows take no more typing, and the score follows the final counts, so the end panel, the
-    // status strip and the saved row tell the same result.
+    // rows take no more typing. The frame scores the final counts right after this, so the end
+    // panel, the status strip and the saved row tell the same result.
     const int focused = m_focusedCell;
     m_focusedCell = -1;
     m_run.stop(focused);
     m_grid->setEnabled(false);
     m_grid->showMarks(m_run);
     showCounts();
-    context().Score = scoreNow();
-    showScore(context().Score);
     m_pageStrip->hide();
 }
 

@@ -86,6 +86,10 @@ FrameAnnouncement GameWindow::pauseAnnouncement() const {
     return TrainingFrame::pauseAnnouncement();
 }
 
+float GameWindow::scoreNow() const {
+    return levelGame().score();
+}
+
 FrameAnnouncement GameWindow::endAnnouncement() const {
     if (levelGame().panel())
         return toFrame(*levelGame().panel());

@@ -43,6 +43,8 @@ protected:
     void onPausing() override;
     void onResumed() override;
     void onStopping() override;
+    // The game's score: escapes count as errors.
+    float scoreNow() const override;
     FrameAnnouncement endAnnouncement() const override;
     FrameAnnouncement pauseAnnouncement() const override;
     void beforeRecord() override;

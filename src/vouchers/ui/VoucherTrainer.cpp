@@ -351,10 +351,9 @@ void VoucherTrainer::onStopping() {
     m_run.stop();
     ctx.RightCount = static_cast<std::int16_t>(m_run.rightCount());
     ctx.WrongCount = static_cast<std::int16_t>(m_run.wrongCount());
-    ctx.Score = m_run.score(scoreRule());
+    // The frame scores the final counts through scoreNow() right after this.
     ctx.DurationText = clockText();
     showClockText(ctx.DurationText);
-    showScore(ctx.Score);
     m_board->sumLine()->hide();
     m_board->clearSumLine();
     m_board->paging()->hide();

@@ -250,6 +250,98 @@ private slots:
         QVERIFY(!panelShown(QStringLiteral("PicTm")));
     }
 
+    // However the run stops, the cell that had the focus is judged once as a stopped run judges
+    // it (typed wrong: counted; empty: not counted), nothing typed or clicked afterwards counts,
+    // and the end panel, the status strip and the history row carry the same counts and score.
+    void stopSettlesTheRunOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::addRow("F4, focused cell typed right") << "F4" << "22" << 2 << 0;
+        QTest::addRow("F4, focused cell typed wrong") << "F4" << "9" << 1 << 1;
+        QTest::addRow("F4, focused cell empty") << "F4" << "" << 1 << 0;
+        QTest::addRow("停止, focused cell typed wrong") << "停止" << "9" << 1 << 1;
+        QTest::addRow("time-up, focused cell typed wrong") << "time-up" << "9" << 1 << 1;
+        QTest::addRow("time-up, focused cell empty") << "time-up" << "" << 1 << 0;
+        // Pausing left the cell already, under the pause's rules: a wrong entry is not counted.
+        QTest::addRow("不玩了, focused cell typed wrong") << "不玩了" << "9" << 1 << 0;
+        QTest::addRow("不玩了, focused cell typed right") << "不玩了" << "22" << 2 << 0;
+    }
+    void stopSettlesTheRunOnce() {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        addBlock(QStringLiteral("账本"), QStringLiteral("11 22 33 44"));
+        openWindow();
+        t->dialogs.clear();
+        startOnBlock();
+        keypad(QStringLiteral("11"));
+        key(Qt::Key_Return);
+        keypad(typed);
+        QCOMPARE(QApplication::focusWidget(), cell(1));
+        if (how == QStringLiteral("F4")) {
+            key(Qt::Key_F4);
+        } else if (how == QStringLiteral("停止")) {
+            requireChild<QAction>(w, QStringLiteral("cz_3"))->trigger();
+        } else if (how == QStringLiteral("time-up")) {
+            t->clock.advance(300'000);
+            w->tickNow();
+        } else {
+            key(Qt::Key_F3);
+            key(Qt::Key_Escape); // 不玩了
+        }
+        QCOMPARE(announcementTitle(), QStringLiteral("训练结束"));
+        QCOMPARE(t->context().RightCount, right);
+        QCOMPARE(t->context().WrongCount, wrong);
+
+        // Typing and clicking after the stop change nothing.
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(!focused || (focused->isVisible() && focused->isEnabled()));
+        keypad(QStringLiteral("44"));
+        QTest::keyClick(cell(1), Qt::Key_5);
+        QTest::mouseClick(cell(3), Qt::LeftButton);
+        QTest::keyClick(cell(3), Qt::Key_4);
+        QCOMPARE(cell(1)->text(), typed);
+        QVERIFY(cell(3)->text().isEmpty());
+        QCOMPARE(t->context().RightCount, right);
+        QCOMPARE(t->context().WrongCount, wrong);
+
+        const QString score = QString::number(right);
+        QCOMPARE(label(QStringLiteral("LabGg_1")), QStringLiteral("得分： %1分。").arg(score));
+        QCOMPARE(label(QStringLiteral("LabGg_2")), QStringLiteral("√ %1× %2").arg(right).arg(wrong));
+        QCOMPARE(label(QStringLiteral("LbFs")), QStringLiteral("%1分").arg(score));
+        QCOMPARE(label(QStringLiteral("Lbduic")), QStringLiteral("√ %1  × %2").arg(right).arg(wrong));
+        key(Qt::Key_Return); // 再见
+        HistoryEntry row;
+        HistoryStore::readNewestFirst(t->services.db, [&](HistoryEntry&& e) { row = e; });
+        QCOMPARE(row.right, QString::number(right));
+        QCOMPARE(row.wrong, QString::number(wrong));
+        QCOMPARE(row.score, score);
+        QVERIFY(t->dialogs.shown.isEmpty());
+    }
+
+    // A run that fills the last page the record holds ends as at time-up; the end panel and the
+    // history row agree, and the grid takes nothing more.
+    void fullPageRecordEndsTheRun() {
+        openWindow();
+        key(Qt::Key_Return);
+        for (int i = 0; i < 60 * 40 && w->machine().state() == RunState::Running; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(w->machine().state(), RunState::Ended);
+        QCOMPARE(t->context().WrongCount, 60 * 40);
+        keypad(QStringLiteral("7"));
+        QTest::keyClick(cell(0), Qt::Key_7);
+        QVERIFY(cell(0)->text().isEmpty());
+        QCOMPARE(label(QStringLiteral("LabGg_2")), QStringLiteral("√ 0× 2400"));
+        key(Qt::Key_Return);
+        HistoryEntry row;
+        HistoryStore::readNewestFirst(t->services.db, [&](HistoryEntry&& e) { row = e; });
+        QCOMPARE(row.wrong, QStringLiteral("2400"));
+        QCOMPARE(row.right, QStringLiteral("0"));
+    }
+
     void returnWithTheEndPanelWritesNothing() {
         t->context().MusicOn = 1;
         openWindow();

@@ -7,6 +7,7 @@
 #include "games/ui/frmDis.h"
 #include "platform/ui/Fonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -271,6 +272,55 @@ private slots:
             ticks(6);
             QCOMPARE(text(QStringLiteral("LbTim")), QStringLiteral("0:1 / 5"));
         }
+    }
+
+    // A hit after the last clock tick counts in the stopped panel, the status strip and the
+    // history row alike, and no key after the stop is judged.
+    void stopScoresTheFinalCounts_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("F4") << "F4";
+        QTest::addRow("停止") << "停止";
+        QTest::addRow("不玩了") << "不玩了";
+    }
+    void stopScoresTheFinalCounts() {
+        QFETCH(QString, how);
+        choose(QStringLiteral("ComCk"), QStringLiteral("1"));
+        key(Qt::Key_Enter);
+        key(Qt::Key_F2);
+        ticks(4 + 6); // the countdown, then three seconds: the first mole escapes
+        QCOMPARE(w->game().escapes(), 1);
+        const QString hit = w->game().slot(1).key;
+        key(hit == QStringLiteral("┛") ? Qt::Key_Enter : Qt::Key(hit.at(0).unicode()), Qt::KeypadModifier);
+        QCOMPARE(t->context().RightCount, 1);
+        if (how == QStringLiteral("F4")) {
+            key(Qt::Key_F4);
+        } else if (how == QStringLiteral("停止")) {
+            requireChild<QAction>(w, QStringLiteral("cz_3"))->trigger();
+        } else {
+            key(Qt::Key_F3);
+            key(Qt::Key_Escape);
+        }
+        QCOMPARE(text(QStringLiteral("LabGg_6")), QStringLiteral("游戏结束"));
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_0})
+            key(k, Qt::KeypadModifier);
+        const int right = t->context().RightCount;
+        const int wrong = t->context().WrongCount;
+        const int escapes = w->game().escapes();
+        QCOMPARE(right, 1);
+        QCOMPARE(wrong, 0);
+        QCOMPARE(escapes, 1);
+        const QString score = QStringLiteral("0"); // one hit, one escape at a penalty of 1
+        QCOMPARE(text(QStringLiteral("LabGg_1")), QStringLiteral("得分： %1分。").arg(score));
+        QCOMPARE(text(QStringLiteral("LabGg_2")),
+                 QStringLiteral("√ %1 × %2 ↓%3").arg(right).arg(wrong).arg(escapes));
+        QCOMPARE(text(QStringLiteral("LbFs")), QStringLiteral("%1分").arg(score));
+        key(Qt::Key_Enter); // "再见"
+        QList<HistoryEntry> rows;
+        HistoryStore::readNewestFirst(t->database.db, [&](HistoryEntry&& e) { rows.append(e); });
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].right, QString::number(right));
+        QCOMPARE(rows[0].wrong, QString::number(wrong));
+        QCOMPARE(rows[0].score, score);
     }
 
     void cancelPutsBackEveryGameSetting() {

@@ -7,6 +7,7 @@
 #include "vouchers/VoucherVariant.h"
 #include "vouchers/ui/frmHltCp.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -52,6 +53,8 @@ private slots:
     void tabWalksTheSettingsRowsInOrder();
     void eightyGroupsEndTheRun();
     void timeUpEndsTheRun();
+    void stopScoresTheFinalCounts_data();
+    void stopScoresTheFinalCounts();
     void closedSettingsTakeNoKeys_data();
     void closedSettingsTakeNoKeys();
 
@@ -448,6 +451,54 @@ void TestFrmHltCp::closedSettingsTakeNoKeys() {
     }
     QCOMPARE(minutes->text(), QStringLiteral("5"));
     QVERIFY(m_ts->dialogs.shown.isEmpty());
+}
+
+// However the run stops, the numbers typed since the last tick count, nothing typed after the
+// stop reaches the entry box, and panel, status strip and history row show the same score.
+void TestFrmHltCp::stopScoresTheFinalCounts_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addRow("F4") << "F4";
+    QTest::addRow("停止") << "停止";
+    QTest::addRow("不玩了") << "不玩了";
+    QTest::addRow("time-up") << "time-up";
+}
+
+void TestFrmHltCp::stopScoresTheFinalCounts() {
+    QFETCH(QString, how);
+    BookStore store(m_ts->database.db, BookKind::nineDigit());
+    QVERIFY(store.add(QStringLiteral("练习本"), placedBook(), QStringLiteral("2026-03-14 09:00:00")));
+    open();
+    startFixed(QStringLiteral("1"), QStringLiteral("1"), false);
+    m_ts->clock.advance(1'000);
+    m_window->tick(m_ts->clock.nowMs());
+    for (int page = 1; page <= 3; ++page)
+        type(valueAt(1, 1, page), Qt::Key_Plus);
+    QTest::keyClicks(entry(), QStringLiteral("1010"), Qt::KeypadModifier); // not entered yet
+    if (how == QStringLiteral("F4")) {
+        QTest::keyClick(entry(), Qt::Key_F4);
+    } else if (how == QStringLiteral("停止")) {
+        requireChild<QAction>(m_window, QStringLiteral("cz_3"))->trigger();
+    } else if (how == QStringLiteral("不玩了")) {
+        QTest::keyClick(entry(), Qt::Key_F3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        m_ts->clock.advance(299'000);
+        m_window->tick(m_ts->clock.nowMs());
+    }
+    QCOMPARE(text(QStringLiteral("LabGg_6")), QStringLiteral("训练结束"));
+    QTest::keyClicks(entry(), QStringLiteral("44"), Qt::KeypadModifier);
+    QTest::keyClick(entry(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(entry()->text(), QStringLiteral("1010"));
+    QCOMPARE(text(QStringLiteral("LabGg_1")), QStringLiteral("得分： 3分。"));
+    QCOMPARE(text(QStringLiteral("LabGg_2")), QStringLiteral("√0组3个，×0组0个"));
+    QCOMPARE(text(QStringLiteral("LbFs")), QStringLiteral("3分"));
+    QTest::keyClick(m_window, Qt::Key_Return); // 再见
+    QList<HistoryEntry> rows;
+    QVERIFY(HistoryStore::readNewestFirst(m_ts->database.db, [&](HistoryEntry&& e) { rows.append(e); }));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].right, QStringLiteral("3"));
+    QCOMPARE(rows[0].wrong, QStringLiteral("0"));
+    QCOMPARE(rows[0].score, QStringLiteral("3"));
 }
 
 QTEST_MAIN(TestFrmHltCp)
