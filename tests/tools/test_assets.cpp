@@ -223,8 +223,8 @@ private:
     QString path(const QString& relative) const { return m_program + QLatin1Char('/') + relative; }
 
     static QStringList buttonNames() {
-        return {"F1设置", "F2开始", "F3暂停", "F4结束", "ESC返回", "F6查看",  "F1清空",
-                "继续玩", "不玩了", "下一关", "重新来", "再见",    "ESC暂停", "F2分析"};
+        return {"F1设置", "F2开始", "F3暂停", "F4结束", "ESC返回", "F6查看",  "F1清空", "继续玩",
+                "不玩了", "下一关", "重新来", "再见",    "ESC暂停", "F2分析", "前一页",  "后一页"};
     }
 
     // Every hole of the layout, and the places this map moves some of them to.
@@ -292,6 +292,38 @@ private slots:
                 QVERIFY2(other != image, qPrintable(name + " looks like another button"));
             seen << image;
         }
+    }
+
+    // The page arrows of Review carry an arrow head at the side they lead to: from its tip the
+    // head widens towards the word.
+    void pageArrowsPointTheirWay_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("前一页") << "前一页" << -1;
+        QTest::newRow("后一页") << "后一页" << 1;
+    }
+    void pageArrowsPointTheirWay() {
+        QFETCH(QString, name);
+        QFETCH(int, direction);
+        const QImage image = QImage(path("image/按钮/" + name + ".jpg")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        const auto lightIn = [&](int x) {
+            int n = 0;
+            for (int y = 6; y < 34; ++y)
+                n += luminance(image.pixel(x, y)) > 200;
+            return n;
+        };
+        // The outermost column with light pixels, seen from the side the arrow points to.
+        int tip = direction < 0 ? 6 : image.width() - 7;
+        for (int i = 0; i < image.width() / 2 && lightIn(tip) == 0; ++i)
+            tip -= direction;
+        const int nearTip = lightIn(tip - direction);
+        const int nearBase = lightIn(tip - 12 * direction);
+        QVERIFY2(nearBase >= nearTip + 10, qPrintable(QStringLiteral("%1: tip %2, %3 then %4 light pixels")
+                                                          .arg(name)
+                                                          .arg(tip)
+                                                          .arg(nearTip)
+                                                          .arg(nearBase)));
     }
 
     void everyHolePlaceIsOnAHole_data() {

@@ -14,6 +14,14 @@ std::pair<QString, QString> ButtonPainter::splitKey(const QString& label) {
     return {label.left(i), label.mid(i)};
 }
 
+int ButtonPainter::arrowOf(const QString& label) {
+    if (label == QStringLiteral("前一页"))
+        return -1;
+    if (label == QStringLiteral("后一页"))
+        return 1;
+    return 0;
+}
+
 QImage ButtonPainter::paint(const QString& label) const {
     QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(246, 248, 250));
@@ -46,10 +54,35 @@ QImage ButtonPainter::paint(const QString& label) const {
     const QFontMetrics keyMetrics(keyFont);
 
     const int gap = 6;
+    const int arrow = arrowOf(label);
+    const int arrowWidth = 14;
     const int capWidth = key.isEmpty() ? 0 : keyMetrics.horizontalAdvance(key) + 10;
     const int wordWidth = wordMetrics.horizontalAdvance(word);
-    const int total = capWidth + (key.isEmpty() ? 0 : gap) + wordWidth;
+    const int total = capWidth + (key.isEmpty() ? 0 : gap) + wordWidth + (arrow != 0 ? arrowWidth + gap : 0);
     int x = (Width - total) / 2;
+
+    // A solid arrow head, its tip towards the page it leads to.
+    const auto drawArrow = [&](int left) {
+        const double mid = Height / 2.0;
+        QPainterPath head;
+        if (arrow < 0) {
+            head.moveTo(left, mid);
+            head.lineTo(left + arrowWidth, mid - 10);
+            head.lineTo(left + arrowWidth, mid + 10);
+        } else {
+            head.moveTo(left + arrowWidth, mid);
+            head.lineTo(left, mid - 10);
+            head.lineTo(left, mid + 10);
+        }
+        head.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255));
+        p.drawPath(head);
+    };
+    if (arrow < 0) {
+        drawArrow(x);
+        x += arrowWidth + gap;
+    }
 
     if (!key.isEmpty()) {
         // The key cap: a small light key with its name, as printed on the keyboard.
@@ -72,6 +105,8 @@ QImage ButtonPainter::paint(const QString& label) const {
     p.drawText(wordBox.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, word);
     p.setPen(QColor(255, 255, 255));
     p.drawText(wordBox, Qt::AlignVCenter | Qt::AlignLeft, word);
+    if (arrow > 0)
+        drawArrow(x + wordWidth + gap);
     p.end();
     return image;
 }

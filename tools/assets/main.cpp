@@ -24,12 +24,14 @@ int main(int argc, char** argv) {
     AssetSink sink(args.at(1));
 
     const ButtonPainter buttons;
-    // The frame's F-key buttons, the history viewer's buttons and the panel buttons.
+    // The frame's F-key buttons, the history viewer's buttons, the panel buttons and the page
+    // arrows of Review.
     const QStringList labels = {QStringLiteral("F1设置"),  QStringLiteral("F2开始"),  QStringLiteral("F3暂停"),
                                 QStringLiteral("F4结束"),  QStringLiteral("ESC返回"), QStringLiteral("F6查看"),
                                 QStringLiteral("F1清空"),  QStringLiteral("继续玩"),  QStringLiteral("不玩了"),
                                 QStringLiteral("下一关"),  QStringLiteral("重新来"),  QStringLiteral("再见"),
-                                QStringLiteral("ESC暂停"), QStringLiteral("F2分析")};
+                                QStringLiteral("ESC暂停"), QStringLiteral("F2分析"),  QStringLiteral("前一页"),
+                                QStringLiteral("后一页")};
     for (const QString& label : labels)
         sink.picture(QStringLiteral("image/按钮/") + label + QStringLiteral(".jpg"), buttons.paint(label));
 

@@ -246,6 +246,13 @@ private slots:
         QCOMPARE(label(QStringLiteral("LbYp_1")), QStringLiteral("2")); // never judged: the raw value
         key(Qt::Key_Left);
         QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共2页"));
+        // The arrows take clicks as well: the grid is closed to typing, they are not.
+        auto* next = requireChild<QWidget>(w, QStringLiteral("ImgFy_1"));
+        QVERIFY(next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第2页，共2页"));
+        QTest::mouseClick(requireChild<QWidget>(w, QStringLiteral("ImgFy_0")), Qt::LeftButton);
+        QCOMPARE(label(QStringLiteral("LabTs3")), QStringLiteral("第1页，共2页"));
         key(Qt::Key_F6);
         QVERIFY(!panelShown(QStringLiteral("PicTm")));
     }
