@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/TrainingContext.h"
 #include "core/ui/FramePictureButton.h"
+#include "core/ui/FrameSpinBar.h"
 #include "core/ui/TrainingFrame.h"
 
 #include <QApplication>
@@ -146,15 +147,7 @@ QWidget* FrameSettingsPanel::numberWithBar(const QString& name, const QString& b
     auto* e = new QLineEdit(QString::number(value), w);
     e->setObjectName(name);
     e->setFixedWidth(70);
-    auto* b = new QScrollBar(Qt::Vertical, w);
-    b->setObjectName(barName);
-    b->setRange(min, max);
-    b->setValue(value);
-    b->setFixedSize(16, 26);
-    // Up raises the number, as on a spin box.
-    b->setInvertedAppearance(true);
-    b->setInvertedControls(false);
-    b->setFocusPolicy(Qt::NoFocus);
+    auto* b = new FrameSpinBar(barName, min, max, value, w);
     connect(b, &QScrollBar::valueChanged, e, [e](int v) { e->setText(QString::number(v)); });
     h->addWidget(e);
     h->addWidget(b);

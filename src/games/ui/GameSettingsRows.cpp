@@ -1,6 +1,7 @@
 #include "games/ui/GameSettingsRows.h"
 
 #include "core/ui/FrameSettingsPanel.h"
+#include "core/ui/FrameSpinBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,12 +45,7 @@ GameSettingsRows::GameSettingsRows(FrameSettingsPanel* panel, const QStringList&
     m_minutes = new QLineEdit(QStringLiteral("5"), m_minutesBox);
     m_minutes->setObjectName(QStringLiteral("txtSj"));
     m_minutes->setFixedWidth(60);
-    m_minutesBar = new QScrollBar(Qt::Vertical, m_minutesBox);
-    m_minutesBar->setObjectName(QStringLiteral("VSSj"));
-    m_minutesBar->setRange(1, 60);
-    m_minutesBar->setValue(5);
-    m_minutesBar->setInvertedAppearance(true);
-    m_minutesBar->setFixedHeight(26);
+    m_minutesBar = new FrameSpinBar(QStringLiteral("VSSj"), 1, 60, 5, m_minutesBox);
     row->addWidget(m_minutes);
     row->addWidget(m_minutesBar);
     row->addWidget(new QLabel(QStringLiteral("分钟"), m_minutesBox));

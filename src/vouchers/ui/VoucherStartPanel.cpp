@@ -1,5 +1,6 @@
 #include "vouchers/ui/VoucherStartPanel.h"
 
+#include "core/ui/FrameSpinBar.h"
 #include "platform/Dialogs.h"
 #include "vouchers/VoucherRun.h"
 #include "vouchers/VoucherStartFields.h"
@@ -87,13 +88,7 @@ VoucherStartPanel::VoucherStartPanel(const VoucherVariant& variant, Dialogs& dia
         edit->setObjectName(QStringLiteral("TxtWz_%1").arg(s.index));
         edit->setFixedWidth(FieldWidth - 20);
         edit->installEventFilter(this);
-        auto* bar = new QScrollBar(Qt::Vertical, cell);
-        bar->setObjectName(QStringLiteral("VSWz_%1").arg(s.index));
-        bar->setRange(s.min, s.max);
-        bar->setValue(s.min);
-        bar->setFixedSize(16, 26);
-        bar->setInvertedAppearance(true);
-        bar->setFocusPolicy(Qt::NoFocus);
+        auto* bar = new FrameSpinBar(QStringLiteral("VSWz_%1").arg(s.index), s.min, s.max, s.min, cell);
         const bool face = s.index == 2;
         connect(bar, &QScrollBar::valueChanged, edit, [edit, face](int value) {
             edit->setText(face ? VoucherStartFields::letterOfFace(value) : QString::number(value));

@@ -1,3 +1,4 @@
+#include "ScrollBarClicks.h"
 #include "TestServices.h"
 #include "core/HistoryRecords.h"
 #include "core/ui/FrameAnnouncePanel.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -350,6 +352,40 @@ private slots:
             QCOMPARE(valueOf(target), before);
         }
         QVERIFY(t->dialogs.shown.isEmpty());
+    }
+
+    // The scroll bars beside the number fields step the way their arrows point: up raises.
+    void scrollBarsStepTheWayTheyPoint_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("change");
+        for (const auto& [bar, field] : {std::pair{"VSSj", "TxtSj"}, {"VS60", "Txt60"}, {"VS100", "txt100"}}) {
+            QTest::addRow("%s up arrow", bar) << bar << field << "up arrow" << 1;
+            QTest::addRow("%s down arrow", bar) << bar << field << "down arrow" << -1;
+        }
+        QTest::addRow("VSSj wheel up") << "VSSj" << "TxtSj" << "wheel up" << 1;
+        QTest::addRow("VSSj wheel down") << "VSSj" << "TxtSj" << "wheel down" << -1;
+    }
+    void scrollBarsStepTheWayTheyPoint() {
+        QFETCH(QString, bar);
+        QFETCH(QString, field);
+        QFETCH(QString, action);
+        QFETCH(int, change);
+        open();
+        requireChild<QCheckBox>(w, QStringLiteral("ChkBf"))->setChecked(true);
+        auto* scroll = requireChild<QScrollBar>(w, bar);
+        auto* edit = requireChild<QLineEdit>(w, field);
+        const int before = edit->text().toInt();
+        if (action.endsWith(QStringLiteral("arrow"))) {
+            clickScrollBarArrow(scroll, action.startsWith(QStringLiteral("up")));
+            QCOMPARE(edit->text().toInt(), before + change);
+        } else {
+            // A notch of the wheel goes as many lines as the desktop says; only its way is fixed.
+            turnWheelOver(scroll, action.endsWith(QStringLiteral("up")));
+            const int moved = edit->text().toInt() - before;
+            QVERIFY2(moved * change > 0, qPrintable(QString::number(moved)));
+        }
     }
 
     void colourChoices() {

@@ -1,3 +1,4 @@
+#include "ScrollBarClicks.h"
 #include "TestServices.h"
 #include "core/HistoryRecords.h"
 #include "core/ui/FramePictureButton.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -321,6 +323,21 @@ private slots:
         QCOMPARE(rows[0].right, QString::number(right));
         QCOMPARE(rows[0].wrong, QString::number(wrong));
         QCOMPARE(rows[0].score, score);
+    }
+
+    // The minutes bar of the timed mode steps the way its arrows point: up raises.
+    void minutesBarStepsTheWayItPoints_data() {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("minutes");
+        QTest::addRow("up arrow") << true << "6";
+        QTest::addRow("down arrow") << false << "4";
+    }
+    void minutesBarStepsTheWayItPoints() {
+        QFETCH(bool, up);
+        QFETCH(QString, minutes);
+        choose(QStringLiteral("ComMs"), QStringLiteral("限时模式"));
+        clickScrollBarArrow(requireChild<QScrollBar>(w, QStringLiteral("VSSj")), up);
+        QCOMPARE(requireChild<QLineEdit>(w, QStringLiteral("txtSj"))->text(), minutes);
     }
 
     void cancelPutsBackEveryGameSetting() {

@@ -1,3 +1,4 @@
+#include "ScrollBarClicks.h"
 #include "TestServices.h"
 #include "core/HistoryRecords.h"
 #include "core/ui/FrameAnnouncePanel.h"
@@ -55,6 +56,8 @@ private slots:
     void timeUpEndsTheRun();
     void stopScoresTheFinalCounts_data();
     void stopScoresTheFinalCounts();
+    void startBarsStepTheWayTheyPoint_data();
+    void startBarsStepTheWayTheyPoint();
     void closedSettingsTakeNoKeys_data();
     void closedSettingsTakeNoKeys();
 
@@ -418,6 +421,34 @@ void TestFrmHltCp::timeUpEndsTheRun() {
     // Three clean numbers of an unfinished group on the 100-point scale: 3 × 60 / 4, unrounded.
     QCOMPARE(text(QStringLiteral("LabGg_1")), QStringLiteral("得分： 45分。"));
     QCOMPARE(text(QStringLiteral("LabGg_3")), QStringLiteral("用时：1:0"));
+}
+
+// The start-position bars step the way their arrows point: up raises the row, the page and the
+// face letter.
+void TestFrmHltCp::startBarsStepTheWayTheyPoint_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("row up") << 0 << true << "4";
+    QTest::addRow("row down") << 0 << false << "2";
+    QTest::addRow("page up") << 1 << true << "4";
+    QTest::addRow("page down") << 1 << false << "2";
+    QTest::addRow("face up") << 2 << true << "D";
+    QTest::addRow("face down") << 2 << false << "B";
+}
+
+void TestFrmHltCp::startBarsStepTheWayTheyPoint() {
+    QFETCH(int, index);
+    QFETCH(bool, up);
+    QFETCH(QString, shown);
+    BookStore store(m_ts->database.db, BookKind::nineDigit());
+    QVERIFY(store.add(QStringLiteral("练习本"), placedBook(), QStringLiteral("2026-03-14 09:00:00")));
+    open();
+    requireChild<QCheckBox>(m_window, QStringLiteral("ChkWz"))->setChecked(true);
+    auto* bar = requireChild<QScrollBar>(m_window, QStringLiteral("VSWz_%1").arg(index));
+    bar->setValue(3);
+    clickScrollBarArrow(bar, up);
+    QCOMPARE(requireChild<QLineEdit>(m_window, QStringLiteral("TxtWz_%1").arg(index))->text(), shown);
 }
 
 // The minutes field that had the cursor when the settings closed takes none of the keys typed
