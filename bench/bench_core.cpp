@@ -1,5 +1,6 @@
-// The generator, appending a history row, and reading a large history through our store beside
-// the bare SQLCipher API over the same query.
+// The generator, appending a history row, reading a large history through our store beside the
+// bare SQLCipher API over the same query, and deriving the database key each way we can.
+#include "core/CipherKey.h"
 #include "core/Database.h"
 #include "core/HistoryRecords.h"
 #include "core/NumberGenerator.h"
@@ -10,6 +11,7 @@
 #include "TestDoubles.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 namespace {
@@ -107,6 +109,34 @@ void BM_ReadHistoryBareApi(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_ReadHistoryBareApi)->Unit(benchmark::kMillisecond);
+
+// The main database's key: 64,000 rounds, 32 bytes. Ours with the SHA instructions (where the
+// processor has them), ours with the library's block function, and the library's own derivation.
+// CPU time is what start-up pays on a busy machine; real time shows the threads' overlap.
+const QByteArray kSalt = QByteArray::fromHex("00ff10ef20df30cf40bf50af609f708f");
+const QByteArray kPassphrase("pravelumondski");
+
+void BM_DeriveDatabaseKey(benchmark::State& state) {
+    const auto engine = static_cast<CipherKey::Engine>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            CipherKey::pbkdf2Sha1(kPassphrase, kSalt, CipherKey::kRounds, CipherKey::kKeyLength, engine));
+}
+BENCHMARK(BM_DeriveDatabaseKey)
+    ->Arg(int(CipherKey::Engine::Automatic))
+    ->Arg(int(CipherKey::Engine::Portable))
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+void BM_DeriveDatabaseKeyByTheLibrary(benchmark::State& state) {
+    unsigned char key[CipherKey::kKeyLength];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PKCS5_PBKDF2_HMAC_SHA1(kPassphrase.constData(), kPassphrase.size(),
+                                                        reinterpret_cast<const unsigned char*>(kSalt.constData()),
+                                                        kSalt.size(), CipherKey::kRounds, sizeof key, key));
+}
+BENCHMARK(BM_DeriveDatabaseKeyByTheLibrary)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

@@ -30,6 +30,8 @@ int runTallvex(int argc, char** argv) {
         std::fprintf(stderr, "Tallvex needs a graphical display: DISPLAY is not set.\n");
         return 1;
     }
+    // Fontconfig reads its configuration while the application connects to the display.
+    readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallvex"));
     installChineseFonts();

@@ -13,7 +13,14 @@ constexpr int kRounds = 64000;
 constexpr int kKeyLength = 32;
 constexpr int kSaltLength = 16;
 
-QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int rounds, int length);
+// How the rounds are worked out: Automatic uses the processor's SHA instructions where it has
+// them (both halves of the database key in step on one thread) and the crypto library's block
+// function otherwise; Portable always uses the library's.
+enum class Engine { Automatic, Portable };
+bool hasShaInstructions();
+
+QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int rounds, int length,
+                      Engine engine = Engine::Automatic);
 
 // The salt at the start of an existing database file; empty when the file cannot be read or is
 // too short to hold one.

@@ -61,7 +61,22 @@ private Q_SLOTS:
         QFETCH(QByteArray, salt);
         QFETCH(int, rounds);
         QFETCH(QByteArray, expectedHex);
-        QCOMPARE(CipherKey::pbkdf2Sha1(password, salt, rounds, expectedHex.size() / 2).toHex(), expectedHex);
+        for (const auto engine : {CipherKey::Engine::Automatic, CipherKey::Engine::Portable})
+            QCOMPARE(CipherKey::pbkdf2Sha1(password, salt, rounds, expectedHex.size() / 2, engine).toHex(),
+                     expectedHex);
+    }
+
+    void everyOutputLengthAgreesBetweenTheEngines() {
+        // One to five output blocks: a single block, pairs in step and an odd block after a pair
+        // take different ways through the SHA-instruction engine.
+        if (!CipherKey::hasShaInstructions())
+            QSKIP("this processor has no SHA instructions: both engines are the library's");
+        const QByteArray salt("saltSALTsalt");
+        for (int length : {1, 19, 20, 21, 32, 40, 41, 60, 61, 100}) {
+            const QByteArray fast = CipherKey::pbkdf2Sha1("pw", salt, 300, length, CipherKey::Engine::Automatic);
+            QCOMPARE(fast.size(), length);
+            QCOMPARE(fast.toHex(), CipherKey::pbkdf2Sha1("pw", salt, 300, length, CipherKey::Engine::Portable).toHex());
+        }
     }
 
     void agreesWithTheCryptoLibraryForTheDatabaseKeyShape() {
@@ -74,8 +89,10 @@ private Q_SLOTS:
                                            reinterpret_cast<const unsigned char*>(salt.constData()), salt.size(),
                                            CipherKey::kRounds, expected.size(),
                                            reinterpret_cast<unsigned char*>(expected.data())) == 1);
-            QCOMPARE(CipherKey::pbkdf2Sha1(password, salt, CipherKey::kRounds, CipherKey::kKeyLength).toHex(),
-                     expected.toHex());
+            for (const auto engine : {CipherKey::Engine::Automatic, CipherKey::Engine::Portable})
+                QCOMPARE(
+                    CipherKey::pbkdf2Sha1(password, salt, CipherKey::kRounds, CipherKey::kKeyLength, engine).toHex(),
+                    expected.toHex());
         }
     }
 

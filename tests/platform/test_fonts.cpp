@@ -29,6 +29,7 @@ class TestFonts : public QObject {
     Q_OBJECT
 
 private slots:
+    // The configuration was read ahead while the application was made (see main below).
     void initTestCase() { installChineseFonts(); }
 
     // The two references must differ, or the comparison below could not tell the shapes apart.
@@ -60,5 +61,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFonts)
+// The program's order: the font configuration is read on a worker thread while the application
+// is made, and the Chinese fonts are installed afterwards.
+int main(int argc, char** argv) {
+    readFontConfigurationAhead();
+    QApplication app(argc, argv);
+    TestFonts test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_fonts.moc"

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace {
 // Windows family names the windows may ask for, by the look they stand for. None of them is
@@ -18,14 +20,29 @@ const char* const kLatinFamilies[] = {"Arial",           "Tahoma",           "Ve
                                       "Courier New",     "System",           "Sans Serif",     "Serif",
                                       "Monospace",       "DejaVu Sans",      "DejaVu Serif",   "DejaVu Sans Mono",
                                       "Liberation Sans", "Liberation Serif", "Liberation Mono"};
-} // namespace
 
-void installChineseFonts() {
-    // Families nobody named above fall back to whatever CJK face fontconfig ranks first for the
-    // user's language; under the C locale that is the Japanese one, with Japanese glyph shapes.
-    // Chinese is the language of every text here, so say so unless the user already has.
+// Families nobody named above fall back to whatever CJK face fontconfig ranks first for the
+// user's language; under the C locale that is the Japanese one, with Japanese glyph shapes.
+// Chinese is the language of every text here, so say so unless the user already has.
+void chooseChineseLanguage() {
     if (qEnvironmentVariableIsEmpty("FC_LANG"))
         qputenv("FC_LANG", "zh-cn");
+}
+
+std::future<void> configurationRead;
+} // namespace
+
+void readFontConfigurationAhead() {
+    chooseChineseLanguage();
+    if (!configurationRead.valid())
+        configurationRead = std::async(std::launch::async, [] { FcInit(); });
+}
+
+void installChineseFonts() {
+    chooseChineseLanguage();
+    // Measuring text would read the configuration a second time while the first read runs.
+    if (configurationRead.valid())
+        configurationRead.get();
     const QString sans = QStringLiteral("Noto Sans CJK SC");
     const QString serif = QStringLiteral("Noto Serif CJK SC");
     for (const char* family : kSerifFamilies)
