@@ -14,6 +14,8 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,13 +27,32 @@ static bool haveDisplay() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// The folder of the running program, read from the link Qt reads it from, before the
+// application exists; empty where there is no such link.
+static QString programFolderBeforeTheApplication() {
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return program.isEmpty() ? QString() : QFileInfo(program).path();
+}
+
 int runTallvex(int argc, char** argv) {
     if (!haveDisplay()) {
         std::fprintf(stderr, "Tallvex needs a graphical display: DISPLAY is not set.\n");
         return 1;
     }
-    // Fontconfig reads its configuration while the application connects to the display.
+    // What needs no display starts first, on worker threads, while the application connects to
+    // the display: the database key derivation and the connection, then fontconfig's set-up.
+    // Qt takes the first thread that makes a QObject for its main thread: this one says so before
+    // a worker can make one.
+    QThread::currentThread();
+    TrainingContext& context = TrainingContext::instance();
+    const QString earlyFolder = programFolderBeforeTheApplication();
+    std::future<Database> openingDatabase;
+    if (!earlyFolder.isEmpty()) {
+        context.startUp(earlyFolder);
+        openingDatabase = OpenMainDatabaseAhead(context);
+    }
     readFontConfigurationAhead();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallvex"));
     installChineseFonts();
@@ -39,10 +60,11 @@ int runTallvex(int argc, char** argv) {
     // program: the program ends only when the menu says so.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TrainingContext& context = TrainingContext::instance();
-    context.startUp(QCoreApplication::applicationDirPath());
-    // The key derivation and the picture decoding run on worker threads while the menu is made.
-    std::future<Database> openingDatabase = OpenMainDatabaseAhead(context);
+    if (QCoreApplication::applicationDirPath() != earlyFolder) {
+        context.startUp(QCoreApplication::applicationDirPath());
+        openingDatabase = OpenMainDatabaseAhead(context);
+    }
+    // The menu's pictures are decoded on a worker thread while the menu is made.
     FrmFm::decodePicturesAhead(context);
 
     Database mainConnection;

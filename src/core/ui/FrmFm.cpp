@@ -54,7 +54,6 @@ FrmFm::FrmFm(Services& services, ModuleFactory moduleFactory, QWidget* parent)
     setObjectName(QStringLiteral("FrmFm"));
     setWindowTitle(QStringLiteral("Tallvex"));
     setFixedSize(windowWidth, windowHeight);
-    m_backdrop = MenuArt::backdrop(services.context, size());
 
     buildTitleBar();
 
@@ -71,7 +70,6 @@ FrmFm::FrmFm(Services& services, ModuleFactory moduleFactory, QWidget* parent)
     m_frame = new QLabel(this);
     m_frame->setObjectName(QStringLiteral("ImgKJ"));
     m_frame->setGeometry(frameArea);
-    m_frame->setPixmap(MenuArt::frame(services.context, frameArea.size()));
     m_frame->hide();
 
     m_login = new MenuLoginPanel(m_users, services.dialogs, this);
@@ -131,6 +129,9 @@ bool FrmFm::load() {
     }
     // Whatever window finds the file damaged has told the user; the program ends.
     m_services.db.setDamageHandler([this] { emit endProgram(); });
+    // Taken last: the pictures may still be being read while the windows are made.
+    m_backdrop = MenuArt::backdrop(m_services.context, size());
+    m_frame->setPixmap(MenuArt::frame(m_services.context, frameArea.size()));
     placeOnScreen();
     m_description->setText(MenuDescription::layout(MenuDescription::text()));
     if (!m_users.load()) {

@@ -36,7 +36,8 @@ public:
     // Starts reading the menu's pictures on a worker thread; the menu made afterwards takes them.
     static void decodePicturesAhead(const TrainingContext& context);
 
-    // Opens the main database, places the window and lists the users with the login panel open.
+    // Opens the main database, takes the pictures, places the window and lists the users with the
+    // login panel open.
     // False (after endProgram) when the database cannot be opened.
     bool load();
     // Checks the whole database file in the background once the menu shows; a damaged file is

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QThreadPool>
 #include <algorithm>
 #include <future>
 #include <memory>
@@ -112,17 +113,20 @@ namespace MenuArt {
 void decodeAhead(const TrainingContext& context, QSize backdropSize, QSize frameSize) {
     const QString backdropPath = context.programPath(backdropFile);
     const QString framePath = context.programPath(frameFile);
-    // One worker reads both: the second picture is wanted only after the first.
+    auto first = std::make_shared<std::promise<QImage>>();
     auto second = std::make_shared<std::promise<QImage>>();
-    std::future<QImage> secondReady = second->get_future();
-    std::future<QImage> first = std::async(std::launch::async, [=] {
-        QImage picture = readScaled(backdropPath, backdropSize);
+    {
+        std::lock_guard<std::mutex> lock(aheadMutex);
+        ahead.push_back({backdropPath, backdropSize, first->get_future()});
+        ahead.push_back({framePath, frameSize, second->get_future()});
+    }
+    // One worker reads both, on a thread of Qt's pool: there the smooth scaling stays on that one
+    // thread instead of spreading over more threads that would contend with the start-up for the
+    // processor.
+    QThreadPool::globalInstance()->start([=] {
+        first->set_value(readScaled(backdropPath, backdropSize));
         second->set_value(readScaled(framePath, frameSize));
-        return picture;
     });
-    std::lock_guard<std::mutex> lock(aheadMutex);
-    ahead.push_back({backdropPath, backdropSize, std::move(first)});
-    ahead.push_back({framePath, frameSize, std::move(secondReady)});
 }
 
 QPixmap backdrop(const TrainingContext& context, QSize size) {
