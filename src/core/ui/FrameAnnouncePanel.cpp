@@ -1,5 +1,6 @@
 #include "core/ui/FrameAnnouncePanel.h"
 
+#include "core/ui/FrameElidedLabel.h"
 #include "core/ui/FramePictureButton.h"
 
 #include <QHBoxLayout>
@@ -24,7 +25,8 @@ FrameAnnouncePanel::FrameAnnouncePanel(const TrainingContext& context, QWidget* 
     m_title->setFont(big);
     layout->addWidget(m_title);
     for (int i = 0; i < 4; ++i) {
-        auto* line = new QLabel(this);
+        // A line holding a long data-block title ends in "…" within the panel.
+        auto* line = new FrameElidedLabel(QString(), this);
         line->setObjectName(QStringLiteral("LabGg_%1").arg(i));
         QFont f = line->font();
         f.setPointSize(13);

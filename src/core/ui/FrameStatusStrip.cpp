@@ -1,5 +1,7 @@
 #include "core/ui/FrameStatusStrip.h"
 
+#include "core/ui/FrameElidedLabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -9,10 +11,12 @@ FrameStatusStrip::FrameStatusStrip(QWidget* parent) : QFrame(parent) {
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(8, 2, 8, 2);
     m_layout->setSpacing(14);
-    m_source = label(QStringLiteral("LabSjy"), QStringLiteral("数据源：随机"));
+    // Source and range carry data-block titles of any length: they give up room first and end
+    // in "…" rather than being cut.
+    m_source = label(QStringLiteral("LabSjy"), QStringLiteral("数据源：随机"), true);
     m_user = label(QStringLiteral("LbXmXx"), QStringLiteral("班级  学号  姓名"));
     m_counts = label(QStringLiteral("Lbduic"), QStringLiteral("√： 0  ×： 0 "));
-    m_range = label(QStringLiteral("LbGuan"), QString());
+    m_range = label(QStringLiteral("LbGuan"), QString(), true);
     m_clock = label(QStringLiteral("LbTim"), QStringLiteral("0:0"));
     m_score = label(QStringLiteral("LbFs"), QStringLiteral("0分"));
     m_progressFrame = new QFrame(this);
@@ -27,8 +31,8 @@ FrameStatusStrip::FrameStatusStrip(QWidget* parent) : QFrame(parent) {
     m_layout->addStretch();
 }
 
-QLabel* FrameStatusStrip::label(const QString& objectName, const QString& text) {
-    auto* l = new QLabel(text, this);
+QLabel* FrameStatusStrip::label(const QString& objectName, const QString& text, bool elide) {
+    auto* l = elide ? new FrameElidedLabel(text, this) : new QLabel(text, this);
     l->setObjectName(objectName);
     m_layout->addWidget(l);
     return l;

@@ -32,7 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QLabel* label(const QString& objectName, const QString& text);
+    QLabel* label(const QString& objectName, const QString& text, bool elide = false);
 
     QHBoxLayout* m_layout = nullptr;
     QLabel* m_source = nullptr;

@@ -2,6 +2,7 @@
 #include "TestServices.h"
 #include "core/HistoryRecords.h"
 #include "core/ui/FrameAnnouncePanel.h"
+#include "core/ui/FrameElidedLabel.h"
 #include "core/ui/FramePictureButton.h"
 #include "entry/LedgerRun.h"
 #include "entry/ui/frmTz.h"
@@ -347,6 +348,40 @@ private slots:
         HistoryStore::readNewestFirst(t->services.db, [&](HistoryEntry&& e) { row = e; });
         QCOMPARE(row.wrong, QStringLiteral("2400"));
         QCOMPARE(row.right, QStringLiteral("0"));
+    }
+
+    // A long data-block title never shows a character cut in half: where it does not fit, the
+    // label ends in "…" after whole characters, in the status strip and on the end panel.
+    void longTitlesAreShortenedWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("stopped");
+        QTest::addRow("data source") << "LabSjy" << false;
+        QTest::addRow("range") << "LbGuan" << false;
+        QTest::addRow("end panel range line") << "LabGg_0" << true;
+    }
+    void longTitlesAreShortenedWhole() {
+        QFETCH(QString, name);
+        QFETCH(bool, stopped);
+        const QString title = QStringLiteral("二零二六年春季学期会计专业第三次期中模拟考试练习账本第一册附录");
+        addBlock(title, QStringLiteral("1 2 3"));
+        openWindow();
+        auto* range = requireChild<QComboBox>(w, QStringLiteral("ComFw"));
+        range->setCurrentIndex(range->findText(title));
+        key(Qt::Key_Return);
+        if (stopped)
+            key(Qt::Key_F4);
+        auto* shownLabel = requireChild<QLabel>(w, name);
+        QVERIFY(shownLabel->isVisible());
+        QVERIFY(shownLabel->text().contains(title));
+        // What the label paints: an eliding label says so, a plain one paints its whole text.
+        const auto* elided = qobject_cast<const FrameElidedLabel*>(shownLabel);
+        const QString shown = elided ? elided->shownText() : shownLabel->text();
+        const int room = shownLabel->contentsRect().width();
+        QVERIFY2(shownLabel->fontMetrics().horizontalAdvance(shown) <= room,
+                 qPrintable(QStringLiteral("%1 wide in %2").arg(shownLabel->fontMetrics().horizontalAdvance(shown)).arg(room)));
+        QVERIFY(shown == shownLabel->text() ||
+                (shown.endsWith(QStringLiteral("…")) && shownLabel->text().startsWith(shown.chopped(1))));
+        QVERIFY(shown.size() > 4); // a few characters of the title stay readable
     }
 
     void returnWithTheEndPanelWritesNothing() {
