@@ -1,5 +1,7 @@
 #include "core/MenuUsers.h"
 
+#include "core/TextInput.h"
+
 bool MenuUsers::load() {
     std::vector<UserEntry> tableOrder;
     const bool ok = UserStore::list(m_db, tableOrder);
@@ -16,9 +18,13 @@ QStringList MenuUsers::texts() const {
 }
 
 MenuUsers::AddResult MenuUsers::add(const QString& name, const QString& number, const QString& className) {
-    UserEntry user{name.trimmed(), number.trimmed(), className.trimmed()};
+    const auto clean = [](const QString& text) { return TextInput::singleLine(text).trimmed(); };
+    UserEntry user{clean(name), clean(number), clean(className)};
     if (user.name.toUcs4().size() < 2)
         return AddResult::BadName;
+    for (const QString* text : {&user.name, &user.number, &user.className})
+        if (TextInput::tooLong(*text))
+            return AddResult::TooLong;
     bool read = false;
     if (UserStore::nameExists(m_db, user.name, &read))
         return AddResult::Exists;

@@ -17,6 +17,7 @@ public:
     enum class AddResult {
         Added,   // stored and put on top of the list
         BadName, // empty or a single character: "请填写规范的姓名"
+        TooLong, // a text of more than 255 characters: "输入内容太长（最多255个字）"
         Exists,  // a user of that name exists in any class
         Failed,  // the database refused the row, or could not be asked whether the name exists
     };
@@ -31,7 +32,7 @@ public:
     const UserEntry& at(int index) const { return m_entries.at(static_cast<size_t>(index)); }
     QStringList texts() const;
 
-    // Name, number and class are stored without leading and trailing spaces.
+    // Name, number and class are stored on one line, without leading and trailing spaces.
     AddResult add(const QString& name, const QString& number, const QString& className);
     // Deletes exactly the row of this entry's name and class and drops it from the list.
     bool remove(int index);

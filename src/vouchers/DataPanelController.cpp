@@ -2,6 +2,7 @@
 
 #include "core/DatabaseReports.h"
 #include "core/DatabaseStore.h"
+#include "core/TextInput.h"
 #include "core/Services.h"
 #include "core/TrainingContext.h"
 #include "platform/Clock.h"
@@ -76,7 +77,11 @@ bool DataPanelController::generate() {
         // Cancel means the user does not want a book after all.
         if (!answer)
             return false;
-        title = answer->trimmed();
+        title = TextInput::singleLine(*answer).trimmed();
+        if (TextInput::tooLong(title)) {
+            m_services.dialogs.message(TextInput::tooLongText(), QStringLiteral("警告"), MsgIcon::Warning);
+            continue;
+        }
         if (!title.isEmpty())
             break;
         if (m_services.dialogs.message(QStringLiteral("名字不规范，继续取名——是，放弃——否"), QStringLiteral("警告"),
@@ -237,9 +242,13 @@ void DataPanelController::renameSelected() {
                                                                    QStringLiteral("改名"), m_titles.at(position));
     if (!answer)
         return;
-    const QString title = answer->trimmed();
+    const QString title = TextInput::singleLine(*answer).trimmed();
     if (title.size() < 4) {
         m_services.dialogs.message(QStringLiteral("名字不规范，改名失败"), Failed, MsgIcon::Error);
+        return;
+    }
+    if (TextInput::tooLong(title)) {
+        m_services.dialogs.message(TextInput::tooLongText(), QStringLiteral("警告"), MsgIcon::Warning);
         return;
     }
     if (!m_store.rename(m_ids.at(position), title)) {

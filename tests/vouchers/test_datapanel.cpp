@@ -152,6 +152,16 @@ private slots:
         QCOMPARE(panel.size(), again ? 1 : 0);
     }
 
+    void generateAsksAgainForATooLongTitle() {
+        DataPanelController panel(ts().services, BookKind::diagonal());
+        dialogs().answerInput(QString(256, QLatin1Char('x')));
+        dialogs().answerInput(QStringLiteral("第二\r\n次"));
+        QVERIFY(panel.generate());
+        QCOMPARE(dialogs().messageTexts(), QStringList{QStringLiteral("输入内容太长（最多255个字）")});
+        QCOMPARE(panel.titles(), QStringList{QStringLiteral("第二次")});
+        QVERIFY(store(BookKind::diagonal()).exists(QStringLiteral("第二次")));
+    }
+
     void generateCancelledWritesNothing() {
         DataPanelController panel(ts().services, BookKind::fiveRow());
         QVERIFY(!panel.generate()); // no answer queued: the input box is cancelled
@@ -495,6 +505,10 @@ private slots:
                                          << "新名字本";
         QTest::newRow("quotes") << "It's \"新\""
                                 << "It's \"新\"";
+        QTest::newRow("line breaks and a tab") << "新\r\n名字\t本\n"
+                                               << "新名字本";
+        QTest::newRow("255 characters") << QString(255, QChar(0x5b57)) << QString(255, QChar(0x5b57));
+        QTest::newRow("256 characters") << QString(256, QLatin1Char('x')) << "原来的名字";
     }
     void rename() {
         QFETCH(QString, answer);
@@ -518,7 +532,9 @@ private slots:
         QCOMPARE(panel.titles(), QStringList{stored});
         const bool refused = stored == QStringLiteral("原来的名字");
         QCOMPARE(renamed.count(), refused ? 0 : 1);
-        if (refused) {
+        if (refused && answer.size() > 255) {
+            QCOMPARE(dialogs().lastMessage()->text, QStringLiteral("输入内容太长（最多255个字）"));
+        } else if (refused) {
             QCOMPARE(dialogs().lastMessage()->text, QStringLiteral("名字不规范，改名失败"));
             QCOMPARE(dialogs().lastMessage()->title, QStringLiteral("失败"));
         } else {

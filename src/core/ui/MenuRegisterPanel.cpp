@@ -2,6 +2,8 @@
 
 #include "core/DatabaseReports.h"
 #include "core/MenuUsers.h"
+#include "core/TextInput.h"
+#include "core/ui/SingleLineValidator.h"
 #include "platform/Dialogs.h"
 
 #include <QFormLayout>
@@ -12,13 +14,12 @@
 #include <QVBoxLayout>
 
 namespace {
-// The columns of 用户 hold 255 characters.
-constexpr int maxLength = 255;
-
+// One line each; a text too long for its column is refused when the user is registered, never
+// cut short while it is typed or pasted.
 QLineEdit* box(const char* name, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
+    edit->setValidator(new SingleLineValidator(edit));
     return edit;
 }
 } // namespace
@@ -97,6 +98,15 @@ void MenuRegisterPanel::registerUser() {
         m_dialogs.message(QStringLiteral("请填写规范的姓名"), QStringLiteral("警告"), MsgIcon::Error);
         m_name->setFocus();
         m_name->selectAll();
+        return;
+    case MenuUsers::AddResult::TooLong:
+        m_dialogs.message(TextInput::tooLongText(), QStringLiteral("警告"), MsgIcon::Warning);
+        for (QLineEdit* edit : {m_name, m_number, m_class})
+            if (TextInput::tooLong(edit->text().trimmed())) {
+                edit->setFocus();
+                edit->selectAll();
+                break;
+            }
         return;
     case MenuUsers::AddResult::Exists:
         m_dialogs.message(QStringLiteral("该用户已经存在，请选择其他名字。"));

@@ -325,17 +325,50 @@ private Q_SLOTS:
         QCOMPARE(ctx().UserClass, className);
     }
 
-    void registerBoxesHoldAtMost255Characters() {
+    // A box keeps to one line, and a text longer than its column is refused, never cut short.
+    void registerBoxesTakeOneLineOfAtMost255Characters_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");  // what the box holds after the paste
+        QTest::addColumn<QString>("stored"); // the column of the new row; empty: refused
+        const QString x255(255, QLatin1Char('x'));
+        const QString ji255 = QString(255, QChar(0x5b57)); // 字
+        QTest::addRow("name of 255") << "TxtXm" << x255 << x255 << x255;
+        QTest::addRow("name of 256") << "TxtXm" << x255 + "y" << x255 + "y" << "";
+        QTest::addRow("number of 255 Chinese characters") << "TxtXh" << ji255 << ji255 << ji255;
+        QTest::addRow("class of 300") << "TxtBj" << QString(300, QLatin1Char('c')) << QString(300, QLatin1Char('c'))
+                                      << "";
+        QTest::addRow("name with line breaks") << "TxtXm" << "李\r\n明\n" << "李明" << "李明";
+        QTest::addRow("class with a tab") << "TxtBj" << "会计\t1班" << "会计1班" << "会计1班";
+    }
+    void registerBoxesTakeOneLineOfAtMost255Characters() {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
         openMenu();
         QTest::mouseClick(button("CmdLx_1"), Qt::LeftButton);
-        for (const char* box : {"TxtXm", "TxtXh", "TxtBj"}) {
-            type(box, QString(300, QLatin1Char('x')));
-            QCOMPARE(child<QLineEdit>(QString::fromLatin1(box))->text().size(), 255);
-        }
+        if (box != QLatin1String("TxtXm"))
+            type("TxtXm", QStringLiteral("王五"));
+        auto* edit = child<QLineEdit>(box);
+        edit->setFocus();
+        edit->insert(pasted); // as a paste arrives
+        QCOMPARE(edit->text(), shown);
         QTest::mouseClick(button("CmdZc_0"), Qt::LeftButton);
         const QueryResult rows = m_t->database.db.query(QStringLiteral("SELECT * FROM 用户"));
-        QCOMPARE(rows.count(), 1);
-        QCOMPARE(rows.rows[0].text(QStringLiteral("姓名")).size(), 255);
+        const char* column = box == QLatin1String("TxtXm") ? "姓名" : box == QLatin1String("TxtXh") ? "学号" : "班级";
+        if (!stored.isEmpty()) {
+            QCOMPARE(dialogs().messageTexts(), QStringList{QStringLiteral("用户注册成功")});
+            QCOMPARE(rows.count(), 1);
+            QCOMPARE(rows.rows[0].text(QString::fromUtf8(column)), stored);
+            return;
+        }
+        QCOMPARE(dialogs().messageTexts(), QStringList{QStringLiteral("输入内容太长（最多255个字）")});
+        QCOMPARE(dialogs().shown[0].icon, MsgIcon::Warning);
+        QCOMPARE(rows.count(), 0);
+        QVERIFY(registerOpen());
+        QCOMPARE(edit->text(), shown);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
     }
 
     void registerCancelReturnsToTheLoginPanel() {
