@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QComboBox* combo(const QString& name, const QStringList& items, QWidget* parent) {
@@ -339,6 +341,28 @@ void FrameSettingsPanel::copyTo(TrainingContext& ctx, RandomSource& random) {
         ctx.Count60 = static_cast<float>(leadingNumber(m_count60->text()));
         ctx.Count100 = static_cast<float>(leadingNumber(m_count100->text()));
     }
+}
+
+namespace {
+// Relative luminance and contrast ratio as the WCAG defines them.
+double luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+QColor clearer(const QColor& back, const QColor& one, const QColor& other) {
+    return contrast(back, one) >= contrast(back, other) ? one : other;
+}
+} // namespace
+
+QColor FrameSettingsPanel::focusRing(const QColor& back) {
+    const QColor ring = clearer(back, QColor(0, 70, 190), QColor(255, 255, 0));
+    if (contrast(back, ring) >= 3.0)
+        return ring;
+    return clearer(back, Qt::black, Qt::white);
 }
 
 std::pair<QColor, QColor> FrameSettingsPanel::colourPair(int index) {

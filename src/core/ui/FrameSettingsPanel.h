@@ -68,6 +68,10 @@ public:
     void copyTo(TrainingContext& context, RandomSource& random);
     // Background and text colour of a "背景颜色" entry.
     static std::pair<QColor, QColor> colourPair(int index);
+    // The ring around the cell with the cursor on a background: deep blue or bright yellow,
+    // whichever stands out more, and black or white on a background where neither reaches a
+    // contrast of 3 : 1.
+    static QColor focusRing(const QColor& back);
 
     FrameSettingsSnapshot snapshot() const;
     // What "取消" puts back: range and digit positions, minutes, 60/100 counts and penalty.

@@ -1,5 +1,6 @@
 #include "entry/ui/LedgerGrid.h"
 
+#include "core/ui/FrameSettingsPanel.h"
 #include "entry/LedgerRun.h"
 #include "entry/LedgerShape.h"
 
@@ -100,11 +101,13 @@ void LedgerGrid::setColours(const QColor& back, const QColor& text) {
         p.setColor(QPalette::Text, text);
         w->setPalette(p);
     };
-    // A grey border keeps the boxes visible on every background.
+    // A grey border keeps the boxes visible on every background; the box with the cursor has a
+    // thicker ring in a colour that stands out on this background (its padding shrinks by as
+    // much, so the text stays where it is).
     const QString boxStyle =
         QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid rgb(150, 150, 150); "
-                       "padding: 0 2px; } QLineEdit:focus { border: 2px solid rgb(0, 120, 215); }")
-            .arg(back.name(), text.name());
+                       "padding: 0 4px; } QLineEdit:focus { border: 3px solid %3; padding: 0 2px; }")
+            .arg(back.name(), text.name(), FrameSettingsPanel::focusRing(back).name());
     for (QLabel* l : m_rowNumbers)
         paint(l);
     for (int i = 0; i < cells(); ++i) {

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 // The ledger window driven as a student drives it: keys on the real controls, focus moving
@@ -382,6 +383,38 @@ private slots:
         QVERIFY(shown == shownLabel->text() ||
                 (shown.endsWith(QStringLiteral("…")) && shownLabel->text().startsWith(shown.chopped(1))));
         QVERIFY(shown.size() > 4); // a few characters of the title stay readable
+    }
+
+    // The cell with the cursor stands out on every background colour: its ring contrasts with
+    // the background at least 3 : 1, as a mark must that shows where the typing goes.
+    void focusedCellStandsOutOnEveryBackground_data() {
+        QTest::addColumn<int>("colour");
+        QTest::addRow("白色") << 0;
+        QTest::addRow("黑色") << 1;
+        QTest::addRow("深蓝色") << 2;
+        QTest::addRow("浅蓝色") << 3;
+    }
+    void focusedCellStandsOutOnEveryBackground() {
+        QFETCH(int, colour);
+        openWindow();
+        requireChild<QComboBox>(w, QStringLiteral("ComBackColor"))->setCurrentIndex(colour);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), cell(0));
+        const QImage box = cell(0)->grab().toImage();
+        const QRgb ring = box.pixel(1, box.height() / 2);
+        const QRgb back = w->backColour().rgb();
+        const auto luminance = [](QRgb c) {
+            const auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        const double a = luminance(ring), b = luminance(back);
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("ring %1 on %2: %3 : 1")
+                                                 .arg(QColor(ring).name(), QColor(back).name())
+                                                 .arg(contrast, 0, 'f', 2)));
     }
 
     void returnWithTheEndPanelWritesNothing() {
