@@ -322,6 +322,10 @@ void frmDplr::onResumed() {
         focusTyping();
 }
 
+float frmDplr::scoreNow() const {
+    return m_run.score();
+}
+
 void frmDplr::onStopping() {
     // Nothing typed from here on reaches the run; the status strip, the end panel and the
     // history row all show the final counts, the score made of them and the time at the stop.

@@ -34,6 +34,8 @@ protected:
     void tick(qint64 nowMs) override;
     void onResumed() override;
     void onStopping() override;
+    // The run's own score, not rounded; Stop takes it from the final counts.
+    float scoreNow() const override;
     FrameAnnouncement endAnnouncement() const override;
     void onReview() override;
     void onSettingsClosed() override;

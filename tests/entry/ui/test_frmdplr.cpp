@@ -284,6 +284,31 @@ private slots:
         QCOMPARE(requireChild<FramePictureButton>(w, QStringLiteral("ImgCmd_1"))->tag(), QStringLiteral("F2开始"));
     }
 
+    // On the 100-point scale the score is not rounded, and Stop keeps it so: the strip, the end
+    // panel and the history row show the score of the last tick when nothing was typed since.
+    void stopKeepsTheUnroundedScore() {
+        QVERIFY(WindowTesting::addDataBlock(t->services.db, QStringLiteral("台帐"), QStringLiteral("对屏"), digits(700)));
+        openWindow();
+        requireChild<QCheckBox>(w, QStringLiteral("ChkBf"))->setChecked(true);
+        requireChild<QLineEdit>(w, QStringLiteral("Txt60"))->setText(QStringLiteral("7"));
+        requireChild<QLineEdit>(w, QStringLiteral("txt100"))->setText(QStringLiteral("14"));
+        auto* range = requireChild<QComboBox>(w, QStringLiteral("ComFw"));
+        range->setCurrentIndex(range->findText(QStringLiteral("对屏")));
+        t->random.script({0.0});
+        key(Qt::Key_Return);
+        QCOMPARE(w->machine().state(), RunState::Running);
+        keypad(QStringLiteral("0"));
+        t->clock.advance(2'000);
+        w->tickNow();
+        const QString score = label(QStringLiteral("LbFs")); // 60 / 7 points for one right character
+        QVERIFY2(score.startsWith(QStringLiteral("8.57")), qPrintable(score));
+        key(Qt::Key_F4);
+        QCOMPARE(label(QStringLiteral("LbFs")), score);
+        QCOMPARE(label(QStringLiteral("LabGg_1")), QStringLiteral("得分： ") + score + QStringLiteral("。"));
+        key(Qt::Key_Return); // 再见
+        QCOMPARE(onlyRow().score + QStringLiteral("分"), score);
+    }
+
     void pausedKeysAreDiscarded() {
         startOnBlock(digits(700));
         keypad(QStringLiteral("01"));
