@@ -80,6 +80,10 @@ std::optional<double> ResultsTable::number(const Row& r, int column) {
     }
 }
 
+QString ResultsTable::speedUnit(int row) const {
+    return ResultRates::speedUnit(m_pool.text(at(row).fields[FForm]));
+}
+
 QString ResultsTable::speedCell(const Row& r) const {
     if (!(r.has & HasSpeed))
         return QString();

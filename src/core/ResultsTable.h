@@ -33,6 +33,11 @@ public:
     // The text of a cell in the current order. 序号 is the row's place newest first, which stays
     // with the row when another column orders the table. Column 0 is empty.
     QString cell(int row, int column) const;
+    // The value of a numeric column (对, 错, 成绩, 速度, 正确率) in the current order; nullopt
+    // when the row has none.
+    std::optional<double> value(int row, int column) const { return number(at(row), column); }
+    // The unit of a row's speed, after its module.
+    QString speedUnit(int row) const;
     // The header of a column: 速度 carries its unit when one module is chosen.
     QString header(int column) const;
 

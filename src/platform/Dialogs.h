@@ -29,6 +29,10 @@ public:
     // The open-file dialog; the empty text when nothing was chosen.
     virtual QString openFile(const QString& title, const QString& directory, const QList<FileFilter>& filters) = 0;
 
+    // The save-file dialog, offering a path (folder and file name) to keep or change; the empty
+    // text when the user cancels. A chosen name without an extension gets the first filter's.
+    virtual QString saveFile(const QString& title, const QString& offered, const QList<FileFilter>& filters) = 0;
+
     bool yesNo(const QString& text, const QString& title = QString(), MsgIcon icon = MsgIcon::Question) {
         return message(text, title, icon, MsgButtons::YesNo) == MsgResult::Yes;
     }

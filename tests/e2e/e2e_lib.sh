@@ -280,16 +280,28 @@ e2e_login_first_user() {
     e2e_click "$E2E_MENU" 484 403
 }
 
+# Opens the history viewer with a click on menu item 9 "历史记录(9)" (the mouse is the only way to
+# it); sets VIEWER.
+e2e_open_history() {
+    e2e_focus "$E2E_MENU"
+    e2e_click "$E2E_MENU" 690 302
+    VIEWER=$(e2e_wait_window '^历史记录查询$' 10) || e2e_fail "the history viewer did not open"
+    e2e_focus "$VIEWER"
+}
+
 # A fresh program with one user (name, student number, class), logged in with the mouse: the
-# main menu waits for a module key. A further insert, if given, prepares the database before
-# the program starts. The user's name and class are kept in E2E_USER_NAME and E2E_USER_CLASS.
+# main menu waits for a module key. Further inserts, if given, prepare the database before the
+# program starts. The user's name and class are kept in E2E_USER_NAME and E2E_USER_CLASS.
 e2e_start_logged_in() {
     E2E_USER_NAME="$1"
     E2E_USER_CLASS="$3"
     e2e_setup
     e2e_step "prepare the database"
     e2e_insert "insert into 用户(姓名, 学号, 班级) values('$1', '$2', '$3');"
-    [ -z "${4:-}" ] || e2e_insert "$4"
+    local extra
+    for extra in "${@:4}"; do
+        e2e_insert "$extra"
+    done
     e2e_step "open the main menu"
     e2e_start_program
     e2e_numlock_on

@@ -32,6 +32,15 @@ QString ScriptedDialogs::openFile(const QString& title, const QString&, const QL
     return QString();
 }
 
+QString ScriptedDialogs::saveFile(const QString& title, const QString& offered, const QList<FileFilter>& filters) {
+    shown.append({Shown::SaveFile, QString(), title, MsgIcon::None, MsgButtons::Ok, offered, filters});
+    if (m_saveAnswers.empty())
+        return QString();
+    const QString r = m_saveAnswers.front();
+    m_saveAnswers.pop_front();
+    return r;
+}
+
 QStringList ScriptedDialogs::messageTexts() const {
     QStringList texts;
     for (const Shown& s : shown)

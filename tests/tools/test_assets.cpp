@@ -223,8 +223,8 @@ private:
     QString path(const QString& relative) const { return m_program + QLatin1Char('/') + relative; }
 
     static QStringList buttonNames() {
-        return {"F1设置", "F2开始", "F3暂停", "F4结束", "ESC返回", "F6查看",  "F1清空", "继续玩",
-                "不玩了", "下一关", "重新来", "再见",    "ESC暂停", "F2分析", "前一页",  "后一页"};
+        return {"F1设置", "F2开始", "F3暂停", "F4结束",  "ESC返回", "F6查看", "F1清空", "继续玩", "不玩了",
+                "下一关", "重新来", "再见",   "ESC暂停", "F2分析",  "前一页", "后一页", "F3导出"};
     }
 
     // Every hole of the layout, and the places this map moves some of them to.
@@ -319,11 +319,10 @@ private slots:
             tip -= direction;
         const int nearTip = lightIn(tip - direction);
         const int nearBase = lightIn(tip - 12 * direction);
-        QVERIFY2(nearBase >= nearTip + 10, qPrintable(QStringLiteral("%1: tip %2, %3 then %4 light pixels")
-                                                          .arg(name)
-                                                          .arg(tip)
-                                                          .arg(nearTip)
-                                                          .arg(nearBase)));
+        QVERIFY2(
+            nearBase >= nearTip + 10,
+            qPrintable(
+                QStringLiteral("%1: tip %2, %3 then %4 light pixels").arg(name).arg(tip).arg(nearTip).arg(nearBase)));
     }
 
     void everyHolePlaceIsOnAHole_data() {
@@ -431,10 +430,11 @@ private slots:
                     if (strayDark++ == 0)
                         firstStray = QPoint(x, y);
                 }
-        QVERIFY2(strayDark == 0, qPrintable(key + QStringLiteral(": %1 dark pixels beside its own hole, first at (%2, %3)")
-                                                      .arg(strayDark)
-                                                      .arg(firstStray.x())
-                                                      .arg(firstStray.y())));
+        QVERIFY2(strayDark == 0,
+                 qPrintable(key + QStringLiteral(": %1 dark pixels beside its own hole, first at (%2, %3)")
+                                      .arg(strayDark)
+                                      .arg(firstStray.x())
+                                      .arg(firstStray.y())));
     }
 
     // A mole figure comes up a little left of and above its hole's label and reaches well below
@@ -468,7 +468,8 @@ private slots:
             if (k.hole == hole) {
                 // The cap is drawn 3 pixels inside its rectangle.
                 const QRectF face = k.cap.adjusted(3, 3, -3, -3);
-                QVERIFY2(face.contains(figure), qPrintable(show(figure) + QStringLiteral(" leaves its key ") + show(face)));
+                QVERIFY2(face.contains(figure),
+                         qPrintable(show(figure) + QStringLiteral(" leaves its key ") + show(face)));
                 return;
             }
         QFAIL("the key has no cap");

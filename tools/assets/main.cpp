@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
                                 QStringLiteral("F1清空"),  QStringLiteral("继续玩"),  QStringLiteral("不玩了"),
                                 QStringLiteral("下一关"),  QStringLiteral("重新来"),  QStringLiteral("再见"),
                                 QStringLiteral("ESC暂停"), QStringLiteral("F2分析"),  QStringLiteral("前一页"),
-                                QStringLiteral("后一页")};
+                                QStringLiteral("后一页"),  QStringLiteral("F3导出")};
     for (const QString& label : labels)
         sink.picture(QStringLiteral("image/按钮/") + label + QStringLiteral(".jpg"), buttons.paint(label));
 

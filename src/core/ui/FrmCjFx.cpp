@@ -2,6 +2,7 @@
 
 #include "core/DatabaseFailure.h"
 #include "core/DatabaseReports.h"
+#include "core/ResultsExport.h"
 #include "core/ResultsStore.h"
 #include "core/Services.h"
 #include "core/ui/FramePictureButton.h"
@@ -11,6 +12,7 @@
 #include "platform/Dialogs.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,10 +66,15 @@ FrmCjFx::FrmCjFx(Services& services, QWidget* parent)
     m_summary->setObjectName(QStringLiteral("LbHz"));
     m_summary->setGeometry(margin, summaryTop, gridWidth, summaryHeight);
 
+    auto* exportButton = new FramePictureButton(services.context, QStringLiteral("ImgCmd_0"), this);
     auto* back = new FramePictureButton(services.context, QStringLiteral("ImgCmd_1"), this);
-    back->resize(112, 40);
+    for (FramePictureButton* b : {exportButton, back})
+        b->resize(112, 40);
+    exportButton->setTag(QStringLiteral("F3导出"));
     back->setTag(QStringLiteral("ESC返回"));
     back->move(width() - margin - back->width(), buttonTop + (buttonRow - back->height()) / 2);
+    exportButton->move(back->x() - 16 - exportButton->width(), back->y());
+    connect(exportButton, &FramePictureButton::clicked, this, &FrmCjFx::exportRows);
     connect(back, &FramePictureButton::clicked, this, &QWidget::close);
 
     setTabOrder(m_filters, m_grid);
@@ -128,10 +135,38 @@ void FrmCjFx::readFailed() {
     DatabaseReports::readFailed(m_services.db, m_services.dialogs);
 }
 
+void FrmCjFx::exportRows() {
+    const ResultsTable& table = m_model->table();
+    if (table.rowCount() == 0) {
+        m_services.dialogs.message(QStringLiteral("没有可导出的成绩"), QStringLiteral("导出成绩"),
+                                   MsgIcon::Information);
+        return;
+    }
+    const QString offered = QDir::home().filePath(ResultsExport::defaultFileName(m_services.clock.wallTime().date()));
+    const QString path = m_services.dialogs.saveFile(QStringLiteral("导出成绩"), offered,
+                                                     {{QStringLiteral("CSV 文件"), QStringLiteral("*.csv")}});
+    if (path.isEmpty())
+        return;
+    if (!ResultsExport::save(path, ResultsExport::csv(table))) {
+        m_services.dialogs.message(QStringLiteral("无法写入文件，成绩没有导出：") + QDir::toNativeSeparators(path),
+                                   QStringLiteral("失败"), MsgIcon::Warning);
+        return;
+    }
+    m_services.dialogs.message(QStringLiteral("已导出 %1 条成绩到 ").arg(table.rowCount()) +
+                                   QDir::toNativeSeparators(path),
+                               QStringLiteral("成功"), MsgIcon::Information);
+}
+
 void FrmCjFx::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         close();
         return;
+    case Qt::Key_F3:
+        exportRows();
+        return;
+    default:
+        break;
     }
     ViewerWindow::keyPressEvent(event);
 }

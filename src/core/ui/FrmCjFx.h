@@ -13,7 +13,8 @@ class ResultsModel;
 
 // The results window "成绩分析", opened from the history viewer: the history rows that pass the
 // filters (class, name, module, dates), each with its speed and accuracy, ordered by a click on
-// a column; a summary of those rows below the grid. Esc, "ESC返回" and "×" close it.
+// a column; a summary of those rows below the grid. F3 and "F3导出" export the rows as the grid
+// shows them to a CSV file; Esc, "ESC返回" and "×" close it.
 class FrmCjFx : public ViewerWindow {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ private:
     void applyFilter();
     void showSummary(const QString& text, bool failure);
     void readFailed();
+    void exportRows();
 
     Services& m_services;
     ResultsModel* m_model;

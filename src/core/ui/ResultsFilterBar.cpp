@@ -53,6 +53,8 @@ ResultsFilterBar::ResultsFilterBar(QWidget* parent)
     row->addWidget(new QLabel(QStringLiteral("至"), this));
     row->addWidget(m_to);
     row->addStretch(1);
+    // The keyboard enters the row at the class list.
+    setFocusProxy(m_class);
     setTabOrder(m_class, m_name);
     setTabOrder(m_name, m_form);
     setTabOrder(m_form, m_date);

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-QWidget* QtDialogs::owner() { return QApplication::activeWindow(); }
+QWidget* QtDialogs::owner() {
+    return QApplication::activeWindow();
+}
 
 MsgResult QtDialogs::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
     QMessageBox box(owner());
@@ -69,14 +72,33 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     return dialog.textValue();
 }
 
-QString QtDialogs::openFile(const QString& title, const QString& directory, const QList<FileFilter>& filters) {
+QString QtDialogs::filterText(const QList<FileFilter>& filters) {
     QStringList parts;
     for (const FileFilter& f : filters)
         parts.append(f.label + QStringLiteral(" (") + QString(f.patterns).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                      QLatin1Char(')'));
-    QFileDialog dialog(owner(), title, directory, parts.join(QStringLiteral(";;")));
+    return parts.join(QStringLiteral(";;"));
+}
+
+QString QtDialogs::openFile(const QString& title, const QString& directory, const QList<FileFilter>& filters) {
+    QFileDialog dialog(owner(), title, directory, filterText(filters));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::saveFile(const QString& title, const QString& offered, const QList<FileFilter>& filters) {
+    QFileDialog dialog(owner(), title, QFileInfo(offered).absolutePath(), filterText(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QFileInfo(offered).fileName());
+    if (!filters.isEmpty()) {
+        // "*.csv;*.txt" → "csv"
+        const QString first = filters.constFirst().patterns.section(QLatin1Char(';'), 0, 0);
+        dialog.setDefaultSuffix(first.section(QLatin1Char('.'), -1));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

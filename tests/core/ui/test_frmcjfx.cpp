@@ -8,9 +8,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -153,6 +157,60 @@ private Q_SLOTS:
         choose("CmbXs", QStringLiteral("全部"));
         QCOMPARE(column(HistoryTable::Date), (QStringList{"2026-03-14", "2026-03-09"}));
         QVERIFY(m_t->dialogs.shown.isEmpty());
+
+        // F3 exports what the grid shows, in its order, to the file the save dialog returns.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("李四.csv"));
+        m_t->dialogs.answerSaveFile(path);
+        QTest::keyClick(m_results, Qt::Key_F3);
+        QCOMPARE(m_t->dialogs.shown.size(), 2);
+        const ScriptedDialogs::Shown& save = m_t->dialogs.shown[0];
+        QCOMPARE(save.kind, ScriptedDialogs::Shown::SaveFile);
+        QCOMPARE(save.title, QStringLiteral("导出成绩"));
+        QCOMPARE(QFileInfo(save.defaultText).fileName(),
+                 QStringLiteral("成绩_") + m_t->clock.wallTime().date().toString(Qt::ISODate) + ".csv");
+        QCOMPARE(save.filters.size(), 1);
+        QCOMPARE(save.filters[0].patterns, QStringLiteral("*.csv"));
+        QCOMPARE(m_t->dialogs.shown[1].title, QStringLiteral("成功"));
+        QCOMPARE(m_t->dialogs.shown[1].text, QStringLiteral("已导出 2 条成绩到 ") + QDir::toNativeSeparators(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 4); // header, two rows, nothing after the last CR LF
+        QVERIFY(lines[0].startsWith("\xEF\xBB\xBF序号,记录时间,"));
+        QVERIFY(lines[1].startsWith("1,2026-03-14,会计1,李四,台帐录入,"));
+        QVERIFY(lines[2].startsWith("2,2026-03-09,会计1,李四,打地鼠,"));
+        QCOMPARE(lines[3], QByteArray());
+    }
+
+    void exportRefusals() {
+        addClassroom();
+        openResults();
+        // Cancelled: nothing written, nothing said.
+        QTest::mouseClick(child<QAbstractButton>(QStringLiteral("ImgCmd_0")), Qt::LeftButton);
+        QCOMPARE(child<QAbstractButton>(QStringLiteral("ImgCmd_0"))->text(), QStringLiteral("F3导出"));
+        QCOMPARE(m_t->dialogs.shown.size(), 1);
+        QCOMPARE(m_t->dialogs.shown[0].kind, ScriptedDialogs::Shown::SaveFile);
+        // A folder that does not exist: the user is told, nothing passes for exported.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("没有/成绩.csv"));
+        m_t->dialogs.answerSaveFile(path);
+        QTest::keyClick(m_results, Qt::Key_F3);
+        QCOMPARE(m_t->dialogs.shown.size(), 3);
+        QCOMPARE(m_t->dialogs.shown[2].text,
+                 QStringLiteral("无法写入文件，成绩没有导出：") + QDir::toNativeSeparators(path));
+        QCOMPARE(m_t->dialogs.shown[2].title, QStringLiteral("失败"));
+        QCOMPARE(m_t->dialogs.shown[2].icon, MsgIcon::Warning);
+        QVERIFY(!QFileInfo::exists(path));
+        // No rows: there is nothing to ask a file for.
+        choose("CmbRq", QStringLiteral("指定日期"));
+        child<QDateEdit>(QStringLiteral("DtpKs"))->setDate(QDate(2030, 1, 1));
+        child<QDateEdit>(QStringLiteral("DtpJs"))->setDate(QDate(2030, 1, 2));
+        QCOMPARE(grid()->model()->rowCount(), 0);
+        QCOMPARE(summary(), QStringLiteral("没有符合条件的成绩"));
+        QTest::keyClick(m_results, Qt::Key_F3);
+        QCOMPARE(m_t->dialogs.shown.size(), 4);
+        QCOMPARE(m_t->dialogs.shown[3].text, QStringLiteral("没有可导出的成绩"));
     }
 
     void failedReadsAreReported() {
