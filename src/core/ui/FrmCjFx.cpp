@@ -6,6 +6,7 @@
 #include "core/ResultsStore.h"
 #include "core/Services.h"
 #include "core/ui/FramePictureButton.h"
+#include "core/ui/ResultsChart.h"
 #include "core/ui/ResultsFilterBar.h"
 #include "core/ui/ResultsModel.h"
 #include "platform/Clock.h"
@@ -66,6 +67,9 @@ FrmCjFx::FrmCjFx(Services& services, QWidget* parent)
     m_summary->setObjectName(QStringLiteral("LbHz"));
     m_summary->setGeometry(margin, summaryTop, gridWidth, summaryHeight);
 
+    m_chart = new ResultsChart(this);
+    m_chart->setGeometry(margin, chartTop, gridWidth, chartHeight - 6);
+
     auto* exportButton = new FramePictureButton(services.context, QStringLiteral("ImgCmd_0"), this);
     auto* back = new FramePictureButton(services.context, QStringLiteral("ImgCmd_1"), this);
     for (FramePictureButton* b : {exportButton, back})
@@ -94,7 +98,7 @@ bool FrmCjFx::load() {
     m_filters->setNames(*names);
     m_filters->setForms(*forms);
     m_namesClass.reset();
-    showSummary(m_model->table().summaryText(), false);
+    showResults();
     m_filters->setFocus();
     return true;
 }
@@ -116,7 +120,12 @@ void FrmCjFx::applyFilter() {
         readFailed();
         return;
     }
+    showResults();
+}
+
+void FrmCjFx::showResults() {
     showSummary(m_model->table().summaryText(), false);
+    m_chart->draw(m_model->table());
 }
 
 void FrmCjFx::showSummary(const QString& text, bool failure) {
@@ -131,6 +140,7 @@ void FrmCjFx::readFailed() {
     // Rows of another filter must not stay; the line below the empty grid says the read failed,
     // so it never passes for "no results".
     m_model->clear();
+    m_chart->clear();
     showSummary(DatabaseFailure::readFailedText(), true);
     DatabaseReports::readFailed(m_services.db, m_services.dialogs);
 }

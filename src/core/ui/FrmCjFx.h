@@ -8,12 +8,14 @@
 struct Services;
 class QLabel;
 class QTableView;
+class ResultsChart;
 class ResultsFilterBar;
 class ResultsModel;
 
 // The results window "成绩分析", opened from the history viewer: the history rows that pass the
 // filters (class, name, module, dates), each with its speed and accuracy, ordered by a click on
-// a column; a summary of those rows below the grid. F3 and "F3导出" export the rows as the grid
+// a column; a summary of those rows below the grid and, for one student in one module, a chart
+// of the runs' scores and speeds. F3 and "F3导出" export the rows as the grid
 // shows them to a CSV file; Esc, "ESC返回" and "×" close it.
 class FrmCjFx : public ViewerWindow {
     Q_OBJECT
@@ -31,6 +33,7 @@ protected:
 
 private:
     void applyFilter();
+    void showResults();
     void showSummary(const QString& text, bool failure);
     void readFailed();
     void exportRows();
@@ -40,6 +43,7 @@ private:
     ResultsFilterBar* m_filters = nullptr;
     QTableView* m_grid = nullptr;
     QLabel* m_summary = nullptr;
+    ResultsChart* m_chart = nullptr;
     // The class whose students the name list offers (nullopt: every class).
     std::optional<QString> m_namesClass;
 };

@@ -6,6 +6,7 @@
 #include "WindowTesting.h"
 
 #include <QAbstractButton>
+#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +71,20 @@ class TestFrmCjFx : public QObject {
         return out;
     }
     QString summary() { return child<QLabel>(QStringLiteral("LbHz"))->text(); }
+    // The text the chart shows in place of a chart; empty while it draws one.
+    QString chartNote() {
+        auto* note = child<QLabel>(QStringLiteral("LbJdTs"));
+        return note->isVisible() ? note->text() : QString();
+    }
+    QList<QPointF> chartSeries(int index) {
+        auto* view = child<QChartView>(QStringLiteral("ChtJdView"));
+        if (!view->isVisible())
+            return {};
+        return static_cast<QLineSeries*>(view->chart()->series().at(index))->points();
+    }
+    QString chartSeriesName(int index) {
+        return child<QChartView>(QStringLiteral("ChtJdView"))->chart()->series().at(index)->name();
+    }
     void clickHeader(int column) {
         QHeaderView* header = grid()->horizontalHeader();
         QTest::mouseClick(
@@ -134,11 +150,17 @@ private Q_SLOTS:
         QCOMPARE(column(ResultsTable::Speed), (QStringList{"50.0", "50.0", "20.0"}));
         QCOMPARE(summary(), QStringLiteral("共 3 次　平均成绩 78.5　最高成绩 90　对 125　错 15　正确率 89.3%　"
                                            "平均速度 40.0 笔/分"));
+        QCOMPARE(chartNote(), QStringLiteral("选择一名学生和一种形式，这里画出每次的成绩和速度"));
         // The name list is a keyboard list too: Down moves from 全部 to the first student.
         list("CmbXm")->setFocus();
         QTest::keyClick(list("CmbXm"), Qt::Key_Down);
         QCOMPARE(list("CmbXm")->currentText(), QStringLiteral("李四"));
         QCOMPARE(column(HistoryTable::Date), (QStringList{"2026-03-14", "2026-03-02"}));
+        // One student in one module: the chart draws the runs in the order they were made.
+        QCOMPARE(chartNote(), QString());
+        QCOMPARE(chartSeries(0), (QList<QPointF>{{1, 60}, {2, 85.5}}));
+        QCOMPARE(chartSeries(1), (QList<QPointF>{{1, 20}, {2, 50}}));
+        QCOMPARE(chartSeriesName(1), QStringLiteral("速度(笔/分)"));
 
         // A click on 成绩 orders by score, a second click the other way.
         clickHeader(HistoryTable::Score);
@@ -156,6 +178,7 @@ private Q_SLOTS:
         QCOMPARE(column(HistoryTable::Date), (QStringList{"2026-03-14"}));
         choose("CmbXs", QStringLiteral("全部"));
         QCOMPARE(column(HistoryTable::Date), (QStringList{"2026-03-14", "2026-03-09"}));
+        QVERIFY(!chartNote().isEmpty());
         QVERIFY(m_t->dialogs.shown.isEmpty());
 
         // F3 exports what the grid shows, in its order, to the file the save dialog returns.
@@ -181,6 +204,13 @@ private Q_SLOTS:
         QVERIFY(lines[1].startsWith("1,2026-03-14,会计1,李四,台帐录入,"));
         QVERIFY(lines[2].startsWith("2,2026-03-09,会计1,李四,打地鼠,"));
         QCOMPARE(lines[3], QByteArray());
+
+        // One student and one module without runs in the dates: nothing to draw, and it says so.
+        choose("CmbXs", QStringLiteral("打地鼠"));
+        QCOMPARE(chartSeries(0), (QList<QPointF>{{1, 40}}));
+        child<QDateEdit>(QStringLiteral("DtpKs"))->setDate(QDate(2026, 3, 10));
+        QCOMPARE(grid()->model()->rowCount(), 0);
+        QCOMPARE(chartNote(), QStringLiteral("没有可画的成绩"));
     }
 
     void exportRefusals() {
